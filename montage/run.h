@@ -1,0 +1,39 @@
+#pragma once
+// One montage run: what a press of Start does.
+
+#include <cstdint>
+#include <string>
+
+#include "montage/variant.h"
+#include "toolkit/rect.h"
+
+namespace toolkit {
+class TBitmap;
+class TCanvas;
+}  // namespace toolkit
+
+namespace montage {
+
+inline constexpr const char* kPhotoFileName = "Quarvelinoth.bmp";
+
+// Everything a run reads from outside the canvas, so that a test or the offscreen renderer can
+// stand in for the window, the pointer, the clock and the disk.
+class RunServices {
+ public:
+  virtual ~RunServices() = default;
+  // The pointer in screen coordinates.
+  virtual toolkit::TPoint GetCursorPos() = 0;
+  // The form's outer size (frame and caption included), read each time a step needs it.
+  virtual toolkit::TSize FormSize() = 0;
+  virtual void Randomize() = 0;
+  // Uniform on [0, 1).
+  virtual double Random() = 0;
+  virtual void LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) = 0;
+  virtual void Pause(std::int64_t steps) = 0;
+};
+
+// Returns when the pointer is found at or below the variant's stop row; an error loading the
+// photograph ends the run and propagates, leaving what was drawn.
+void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services);
+
+}  // namespace montage

@@ -1,0 +1,25 @@
+#pragma once
+// The run's services as the real programs provide them, except the two that depend on where the
+// run is shown (the pointer and the form's size).
+
+#include "montage/run.h"
+#include "montage/variant.h"
+#include "toolkit/random.h"
+
+namespace montage {
+
+class SystemServices : public RunServices {
+ public:
+  void Randomize() override { random_.Randomize(); }
+  double Random() override { return random_.Random(); }
+  void LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) override;
+  void Pause(std::int64_t steps) override;
+
+ protected:
+  toolkit::TRandom& Generator() { return random_; }
+
+ private:
+  toolkit::TRandom random_;
+};
+
+}  // namespace montage

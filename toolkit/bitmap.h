@@ -1,0 +1,29 @@
+#pragma once
+// A picture loaded from a Windows bitmap file. Loading either completes or throws; a TBitmap is
+// released with its scope.
+
+#include <string>
+
+#include "toolkit/edition.h"
+#include "toolkit/pixmap.h"
+
+namespace toolkit {
+
+class TBitmap {
+ public:
+  explicit TBitmap(Edition edition) : edition_(edition) {}
+
+  // Throws EFOpenError when the file can't be opened, EInvalidGraphic when it is not a bitmap.
+  void LoadFromFile(const std::string& file_name);
+
+  int Width() const { return pixels_.Width(); }
+  int Height() const { return pixels_.Height(); }
+  const Pixmap& Pixels() const { return pixels_; }
+  Pixmap& Pixels() { return pixels_; }
+
+ private:
+  Edition edition_;
+  Pixmap pixels_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,31 @@
+#pragma once
+// The toolkit's error kinds. Each carries the exact text the user is shown; the texts of both
+// editions live in messages.cpp.
+
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/edition.h"
+
+namespace toolkit {
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// The file could not be opened for reading.
+class EFOpenError : public Exception {
+ public:
+  // errno_value is the system's reason; the edition decides how much of it the text shows.
+  EFOpenError(Edition edition, const std::string& file_name, int errno_value);
+};
+
+// The file opened but does not hold a picture we can read.
+class EInvalidGraphic : public Exception {
+ public:
+  explicit EInvalidGraphic(Edition edition);
+};
+
+}  // namespace toolkit

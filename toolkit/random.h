@@ -1,0 +1,24 @@
+#pragma once
+// The run-time library's pseudo-random numbers and rounding.
+
+#include <cstdint>
+#include <random>
+
+namespace toolkit {
+
+class TRandom {
+ public:
+  // Seeds from a clock reading, as every montage run does.
+  void Randomize();
+  void RandSeed(std::uint32_t seed) { engine_.seed(seed); }
+  // Uniform on [0, 1); never 1.0.
+  double Random();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// To nearest, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+std::int64_t Round(double value);
+
+}  // namespace toolkit
