@@ -1,6 +1,6 @@
 #pragma once
 // The toolkit's error kinds. Each carries the exact text the user is shown; the texts of both
-// editions live in messages.cpp.
+// editions live in one table in exceptions.cpp.
 
 #include <stdexcept>
 #include <string>

@@ -1,0 +1,65 @@
+#include "montage/run.h"
+
+#include "montage/geometry.h"
+#include "montage/palette.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/canvas.h"
+
+namespace montage {
+
+namespace {
+
+constexpr const char* kCornerText = "qo";
+
+void DrawBackground(toolkit::TCanvas& canvas, toolkit::TSize area) {
+  canvas.Pen.Color = kBackground;
+  canvas.Brush.SetColor(kBackground);
+  canvas.Rectangle(0, 0, area.cx, area.cy);
+}
+
+void DrawFrame(toolkit::TCanvas& canvas, int n, toolkit::TSize area) {
+  const toolkit::TColor color = kFrameColors[static_cast<std::size_t>(n - 1)];
+  canvas.Pen.Color = color;
+  // Giving the brush a colour makes it solid again after the text's clear brush.
+  canvas.Brush.SetColor(color);
+  const toolkit::Rect r = FrameCorners(n, area);
+  canvas.Rectangle(r.left, r.top, r.right, r.bottom);
+}
+
+// One picture per pass, released when the pass is done with it.
+void StampPhotograph(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services,
+                     toolkit::TPoint at) {
+  toolkit::TBitmap picture(variant.texts);
+  services.LoadPicture(picture, kPhotoFileName);
+  canvas.Draw(at.x, at.y, picture);
+}
+
+}  // namespace
+
+void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services) {
+  toolkit::TPoint pointer = services.GetCursorPos();
+  services.Randomize();
+
+  DrawBackground(canvas, Area(variant, services));
+  canvas.Pen.Color = kTextPen;
+  canvas.Brush.SetStyle(toolkit::bsClear);
+  const toolkit::TPoint text = CornerTextPosition(Area(variant, services));
+  canvas.TextOut(text.x, text.y, kCornerText);
+
+  // Wide enough never to wrap; passes past the sixth only stamp.
+  std::int64_t n = 0;
+  while (pointer.y < variant.stop_row) {
+    if (n >= 1 && n <= static_cast<std::int64_t>(kFrameColors.size())) {
+      DrawFrame(canvas, static_cast<int>(n), Area(variant, services));
+    }
+    ++n;
+    const double r1 = services.Random();
+    const double r2 = services.Random();
+    const toolkit::TSize range = PlacementRange(variant, Area(variant, services));
+    StampPhotograph(variant, canvas, services, StampPosition(range, r1, r2));
+    services.Pause(variant.pause_steps);
+    pointer = services.GetCursorPos();
+  }
+}
+
+}  // namespace montage

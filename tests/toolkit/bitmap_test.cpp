@@ -1,0 +1,162 @@
+#include "toolkit/bitmap.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "toolkit/error_report.h"
+#include "toolkit/exceptions.h"
+
+namespace toolkit {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BitmapFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vorlenta-bitmap-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    fs::permissions(dir_, fs::perms::all);  // others must reach files inside for the uid test
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::vector<char>& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+    return path.string();
+  }
+
+  fs::path dir_;
+};
+
+std::vector<char> SamplePhotograph() {
+  std::ifstream in(VORLENTA_SAMPLE_PHOTO, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(BitmapFileTest, LoadsTheSamplePhotograph) {
+  const std::vector<char> file = SamplePhotograph();
+  TBitmap picture(Edition::Five);
+  picture.LoadFromFile(Write("photo.bmp", file));
+  ASSERT_EQ(picture.Width(), 286);
+  ASSERT_EQ(picture.Height(), 215);
+  // Rows are stored bottom-up in blue, green, red order, padded to 4 bytes.
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(file.at(i)); };
+  const std::size_t stride = (286 * 3 + 3) / 4 * 4;
+  for (const auto& [x, y] : {std::pair{0, 0}, {285, 0}, {0, 214}, {140, 100}}) {
+    const std::size_t at = 54 + static_cast<std::size_t>(214 - y) * stride + 3 * x;
+    EXPECT_EQ(picture.Pixels().At(x, y), RGB(byte(at + 2), byte(at + 1), byte(at)));
+  }
+}
+
+TEST_F(BitmapFileTest, ContentThatIsNoBitmapIsAnInvalidGraphicInBothEditions) {
+  std::vector<char> truncated = SamplePhotograph();
+  truncated.resize(truncated.size() / 2);
+  const std::string files[] = {Write("empty.bmp", {}), Write("text.bmp", {'h', 'e', 'l', 'l', 'o'}),
+                               Write("half.bmp", truncated)};
+  for (const std::string& file : files) {
+    TBitmap five(Edition::Five);
+    TBitmap four(Edition::Four);
+    try {
+      five.LoadFromFile(file);
+      ADD_FAILURE() << file << " loaded";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message(), "Image de bitmap non valide");
+    }
+    try {
+      four.LoadFromFile(file);
+      ADD_FAILURE() << file << " loaded";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message(), "Image bitmap incorrecte");
+    }
+  }
+}
+
+std::string OpenErrorMessage(Edition edition, const std::string& file) {
+  TBitmap picture(edition);
+  try {
+    picture.LoadFromFile(file);
+  } catch (const EFOpenError& e) {
+    return e.Message();
+  }
+  return "(no EFOpenError)";
+}
+
+TEST_F(BitmapFileTest, FilesThatCannotBeOpenedAreOpenErrors) {
+  const std::string directory = (dir_ / "folder.bmp").string();
+  fs::create_directory(directory);
+  const std::string fifo = (dir_ / "pipe.bmp").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string missing = (dir_ / "missing.bmp").string();
+
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {{missing, "No such file or directory"},
+               {directory, "Is a directory"},
+               {fifo, "Invalid argument"}};  // must not wait for a writer
+  for (const auto& c : cases) {
+    EXPECT_EQ(OpenErrorMessage(Edition::Five, c.file),
+              "Impossible d'ouvrir le fichier \"" + c.file + "\". " + c.reason);
+    EXPECT_EQ(OpenErrorMessage(Edition::Four, c.file), "Impossible d'ouvrir le fichier " + c.file);
+  }
+}
+
+TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByEdition) {
+  const std::string relative = "no-such-folder/../Quarvelinoth.bmp";
+  const std::string full = (fs::current_path() / "Quarvelinoth.bmp").string();
+  ASSERT_FALSE(fs::exists(full));
+  EXPECT_EQ(OpenErrorMessage(Edition::Five, relative),
+            "Impossible d'ouvrir le fichier \"" + full + "\". No such file or directory");
+  EXPECT_EQ(OpenErrorMessage(Edition::Four, relative),
+            "Impossible d'ouvrir le fichier no-such-folder/../Quarvelinoth.bmp");
+}
+
+TEST_F(BitmapFileTest, UnreadableFileIsAnOpenError) {
+  const std::string file = Write("locked.bmp", SamplePhotograph());
+  fs::permissions(file, fs::perms::none);
+  // root reads anything, so the attempt is made as an unprivileged user in a child process.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        std::fputs(OpenErrorMessage(Edition::Five, file).c_str(), stderr);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "Impossible d'ouvrir le fichier \".*locked.bmp\". Permission denied");
+}
+
+TEST_F(BitmapFileTest, AFailedLoadKeepsThePreviousPicture) {
+  TBitmap picture(Edition::Four);
+  picture.LoadFromFile(Write("photo.bmp", SamplePhotograph()));
+  EXPECT_THROW(picture.LoadFromFile(Write("bad.bmp", {'B', 'M'})), EInvalidGraphic);
+  EXPECT_EQ(picture.Width(), 286);
+  EXPECT_EQ(picture.Height(), 215);
+}
+
+TEST(ReportTextTest, AddsAFullStopAfterCharactersSortingAboveIt) {
+  const struct {
+    const char* message;
+    const char* report;
+  } cases[] = {{"Image bitmap incorrecte", "Image bitmap incorrecte."},
+               {"Already closed.", "Already closed."},
+               {"Quoted \"x\"", "Quoted \"x\""},
+               {"Ends in !", "Ends in !"},
+               {"(x)", "(x)"},
+               {"dash-", "dash-"},
+               {"slash/", "slash/."},
+               {"digit 7", "digit 7."},
+               {"accent é", "accent é."},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(ReportText(Exception(c.message)), c.report) << c.message;
+}
+
+}  // namespace
+}  // namespace toolkit

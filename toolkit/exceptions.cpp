@@ -1,0 +1,75 @@
+#include "toolkit/exceptions.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+namespace toolkit {
+
+namespace {
+
+// The French texts of each edition of the toolkit.
+struct EditionTexts {
+  // One %s for the file name; a second, where present, for the system's reason.
+  std::string_view open_error;
+  bool names_full_path;
+  std::string_view invalid_graphic;
+};
+
+constexpr EditionTexts kTexts[] = {
+    /* Edition::Five */ {"Impossible d'ouvrir le fichier \"%s\". %s", true,
+                         "Image de bitmap non valide"},
+    /* Edition::Four */ {"Impossible d'ouvrir le fichier %s", false, "Image bitmap incorrecte"},
+};
+
+const EditionTexts& TextsOf(Edition edition) { return kTexts[static_cast<int>(edition)]; }
+
+// Fills the %s markers of `format` in order.
+std::string Format(std::string_view format, std::initializer_list<std::string_view> args) {
+  std::string out;
+  auto arg = args.begin();
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && arg != args.end()) {
+      out += *arg++;
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
+// Like the platform's ExpandFileName: made absolute against the current directory, with "." and
+// ".." resolved by name (the file need not exist).
+std::string FullPath(const std::string& file_name) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(file_name, error);
+  return error ? file_name : full.lexically_normal().string();
+}
+
+// The C library's text for the error in the user's locale, without its closing punctuation, since
+// the message supplies its own.
+std::string SystemReason(int errno_value) {
+  std::string reason = std::strerror(errno_value);
+  while (!reason.empty() && (reason.back() == '.' || std::isspace(static_cast<unsigned char>(reason.back())))) {
+    reason.pop_back();
+  }
+  return reason;
+}
+
+std::string OpenErrorText(Edition edition, const std::string& file_name, int errno_value) {
+  const EditionTexts& texts = TextsOf(edition);
+  if (!texts.names_full_path) return Format(texts.open_error, {file_name});
+  return Format(texts.open_error, {FullPath(file_name), SystemReason(errno_value)});
+}
+
+}  // namespace
+
+EFOpenError::EFOpenError(Edition edition, const std::string& file_name, int errno_value)
+    : Exception(OpenErrorText(edition, file_name, errno_value)) {}
+
+EInvalidGraphic::EInvalidGraphic(Edition edition)
+    : Exception(std::string(TextsOf(edition).invalid_graphic)) {}
+
+}  // namespace toolkit

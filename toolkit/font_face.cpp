@@ -1,0 +1,130 @@
+#include "toolkit/font_face.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "toolkit/surface.h"
+
+namespace toolkit {
+
+struct FontFace::Impl {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  int ascent = 0;
+  int descent = 0;
+
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  ~Impl() {
+    if (face != nullptr) FT_Done_Face(face);
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
+};
+
+namespace {
+
+// Asks fontconfig for the face it would show for `name`; with the name missing its substitution
+// rules fall back to the desktop's sans-serif face.
+std::pair<std::string, int> MatchFontFile(const std::string& name) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+  if (pattern == nullptr) throw std::runtime_error("fontconfig cannot parse font name " + name);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (match == nullptr || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
+    if (match != nullptr) FcPatternDestroy(match);
+    throw std::runtime_error("no font installed for " + name);
+  }
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  std::pair<std::string, int> found{reinterpret_cast<const char*>(file), index};
+  FcPatternDestroy(match);
+  return found;
+}
+
+// Decodes one code point and advances i; malformed sequences yield U+FFFD.
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i++);
+  if (lead < 0x80) return lead;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (extra < 0 || i + extra > s.size()) return U'\uFFFD';
+  char32_t cp = lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if ((byte(i) & 0xC0) != 0x80) return U'\uFFFD';
+    cp = cp << 6 | (byte(i++) & 0x3F);
+  }
+  return cp;
+}
+
+}  // namespace
+
+FontFace::FontFace(const std::string& name, int height)
+    : name_(name), height_(height), impl_(std::make_unique<Impl>()) {
+  const auto [file, index] = MatchFontFile(name);
+  file_ = file;
+  if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType did not start");
+  if (FT_New_Face(impl_->library, file.c_str(), index, &impl_->face) != 0) {
+    throw std::runtime_error("FreeType cannot open " + file);
+  }
+  FT_Face face = impl_->face;
+  if (height < 0) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-height));
+  } else {
+    // A positive height is the whole cell, ascent plus descent.
+    const long cell = static_cast<long>(face->ascender) - face->descender;
+    const long em = cell > 0 ? static_cast<long>(height) * face->units_per_EM / cell : height;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
+  }
+  impl_->ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+  impl_->descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+}
+
+FontFace::~FontFace() = default;
+
+TSize FontFace::Extent(const std::string& utf8) {
+  int width = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (FT_Load_Char(impl_->face, NextCodePoint(utf8, i), FT_LOAD_TARGET_MONO) == 0) {
+      width += static_cast<int>(impl_->face->glyph->advance.x >> 6);
+    }
+  }
+  return {width, impl_->ascent + impl_->descent};
+}
+
+Rect FontFace::Draw(Surface& surface, int x, int y, const std::string& utf8, TColor color) {
+  const int baseline = y + impl_->ascent;
+  int pen = x;
+  // Some glyphs reach out of the cell (negative bearings), so the changed area includes their ink.
+  Rect changed{x, y, x, y + impl_->ascent + impl_->descent};
+  for (std::size_t i = 0; i < utf8.size();) {
+    const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
+    if (FT_Load_Char(impl_->face, NextCodePoint(utf8, i), flags) != 0) continue;
+    const FT_GlyphSlot glyph = impl_->face->glyph;
+    const FT_Bitmap& bitmap = glyph->bitmap;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO && bitmap.pitch > 0) {
+      const Rect ink{pen + glyph->bitmap_left, baseline - glyph->bitmap_top,
+                     pen + glyph->bitmap_left + static_cast<int>(bitmap.width),
+                     baseline - glyph->bitmap_top + static_cast<int>(bitmap.rows)};
+      surface.FillMask(ink.left, ink.top, ink.Width(), ink.Height(), bitmap.buffer, bitmap.pitch,
+                       color);
+      changed = {std::min(changed.left, ink.left), std::min(changed.top, ink.top),
+                 std::max(changed.right, ink.right), std::max(changed.bottom, ink.bottom)};
+    }
+    pen += static_cast<int>(glyph->advance.x >> 6);
+    changed.right = std::max(changed.right, pen);
+  }
+  return changed;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,43 @@
+#pragma once
+// A font face found through fontconfig and rendered with FreeType, as 1-bit glyphs: the classic
+// desktop draws its dialog font without anti-aliasing, and exact colours keep the window and the
+// offscreen renderer byte-identical.
+
+#include <memory>
+#include <string>
+
+#include "toolkit/color.h"
+#include "toolkit/rect.h"
+
+namespace toolkit {
+
+class Surface;
+
+class FontFace {
+ public:
+  // height < 0: character height in pixels; height > 0: cell height; fontconfig picks the nearest
+  // available face when `name` is not installed.
+  FontFace(const std::string& name, int height);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Height() const { return height_; }
+  // The file fontconfig chose, for diagnostics.
+  const std::string& File() const { return file_; }
+
+  // The text cell: advances across, ascent + descent down.
+  TSize Extent(const std::string& utf8);
+  // Draws the glyphs with the cell's top-left corner at (x, y); returns the area touched.
+  Rect Draw(Surface& surface, int x, int y, const std::string& utf8, TColor color);
+
+ private:
+  struct Impl;
+  std::string name_;
+  int height_;
+  std::string file_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace toolkit

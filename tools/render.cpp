@@ -1,0 +1,62 @@
+#include "tools/render.h"
+
+#include "montage/run.h"
+#include "montage/system_services.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/canvas.h"
+#include "toolkit/color.h"
+#include "toolkit/error_report.h"
+#include "toolkit/exceptions.h"
+
+namespace tools {
+
+namespace {
+
+// Stands in for the window and the user: the pointer stays above the stop row for the first
+// `passes` stop tests and sits on it from then on, so exactly that many passes run.
+class ScriptedServices : public montage::SystemServices {
+ public:
+  ScriptedServices(const RenderOptions& options, int stop_row)
+      : options_(options), stop_row_(stop_row) {}
+
+  toolkit::TPoint GetCursorPos() override {
+    const bool above = stop_tests_++ < options_.passes;
+    return {0, above ? stop_row_ - 1 : stop_row_};
+  }
+  toolkit::TSize FormSize() override { return options_.size; }
+  void Randomize() override {
+    if (options_.seed) {
+      Generator().RandSeed(*options_.seed);
+    } else {
+      SystemServices::Randomize();
+    }
+  }
+  void LoadPicture(toolkit::TBitmap& picture, const std::string&) override {
+    picture.LoadFromFile(options_.photo);
+  }
+  void Pause(std::int64_t steps) override {
+    if (options_.pause) SystemServices::Pause(steps);
+  }
+
+ private:
+  const RenderOptions& options_;
+  int stop_row_;
+  std::int64_t stop_tests_ = 0;
+};
+
+}  // namespace
+
+RenderResult RenderMontage(const RenderOptions& options) {
+  const montage::Variant& variant = options.variant == 5 ? montage::kVariant5 : montage::kVariant4;
+  RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
+  toolkit::TCanvas canvas(result.surface);
+  ScriptedServices services(options, variant.stop_row);
+  try {
+    montage::Run(variant, canvas, services);
+  } catch (const toolkit::Exception& e) {
+    result.error = toolkit::ReportText(e);
+  }
+  return result;
+}
+
+}  // namespace tools
