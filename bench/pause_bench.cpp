@@ -38,8 +38,16 @@ void BM_ReferenceLoop(benchmark::State& state) {
 }
 
 // Interleaved so that both loops see the same machine conditions.
-BENCHMARK(BM_ReferenceLoop)->Arg(1'000'000)->Arg(10'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountedPause)->Arg(1'000'000)->Arg(10'000'000)->Arg(100'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceLoop)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedPause)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

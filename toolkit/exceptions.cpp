@@ -52,7 +52,8 @@ std::string FullPath(const std::string& file_name) {
 // the message supplies its own.
 std::string SystemReason(int errno_value) {
   std::string reason = std::strerror(errno_value);
-  while (!reason.empty() && (reason.back() == '.' || std::isspace(static_cast<unsigned char>(reason.back())))) {
+  while (!reason.empty() &&
+         (reason.back() == '.' || std::isspace(static_cast<unsigned char>(reason.back())))) {
     reason.pop_back();
   }
   return reason;

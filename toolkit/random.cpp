@@ -7,7 +7,8 @@ namespace toolkit {
 
 void TRandom::Randomize() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto ns = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  const auto ns =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   RandSeed(static_cast<std::uint32_t>(ns ^ (ns >> 32)));
 }
 

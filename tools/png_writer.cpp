@@ -40,8 +40,8 @@ void WriteRows(std::FILE* out, const toolkit::Pixmap& pixels) {
 
   png_init_io(png, out);
   png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.Width()),
-               static_cast<png_uint_32>(pixels.Height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               static_cast<png_uint_32>(pixels.Height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_set_filler(png, 0, PNG_FILLER_AFTER);
   for (int y = 0; y < pixels.Height(); ++y) {

@@ -51,11 +51,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     } else if (option == "--size") {
       options.size = ParseSize(value());
     } else if (option == "--passes") {
-      options.passes = ParseNumber<std::int64_t>(option, value(), 0,
-                                                 std::numeric_limits<std::int32_t>::max());
+      options.passes =
+          ParseNumber<std::int64_t>(option, value(), 0, std::numeric_limits<std::int32_t>::max());
     } else if (option == "--seed") {
-      options.seed = ParseNumber<std::uint32_t>(option, value(), 0,
-                                                std::numeric_limits<std::uint32_t>::max());
+      options.seed =
+          ParseNumber<std::uint32_t>(option, value(), 0, std::numeric_limits<std::uint32_t>::max());
     } else if (option == "--photo") {
       options.photo = value();
     } else if (option == "--pause") {

@@ -61,7 +61,8 @@ class FakeServices : public RunServices {
   }
   void LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) override {
     log.push_back("load " + file_name);
-    if (loads_++ == failing_load) throw toolkit::EFOpenError(toolkit::Edition::Five, file_name, ENOENT);
+    if (loads_++ == failing_load)
+      throw toolkit::EFOpenError(toolkit::Edition::Five, file_name, ENOENT);
     // Each pixel names its own position, so a stamp's placement can be read off the surface.
     picture.Pixels().Reset(stamp_width, stamp_height);
     for (int y = 0; y < stamp_height; ++y) {
@@ -77,7 +78,8 @@ class FakeServices : public RunServices {
 };
 
 struct Harness {
-  explicit Harness(TSize surface_size) : surface(surface_size.cx, surface_size.cy, kPaper), canvas(surface) {
+  explicit Harness(TSize surface_size)
+      : surface(surface_size.cx, surface_size.cy, kPaper), canvas(surface) {
     services.Watch(surface);
   }
   std::string TextDraw(int x, int y) {
@@ -95,9 +97,11 @@ TEST(MontageRunTest, StepsComeInOrderWithFramesFromTheSecondPass) {
   h.services.randoms = {0.5, 0.25};  // 0.5 * 393 and 0.25 * 226 are ties: 196.5 -> 196, 56.5 -> 56
   montage::Run(kVariant5, h.canvas, h.services);
 
-  const std::vector<std::string> pass0 = {"random", "random", "load Quarvelinoth.bmp",
-                                          "draw 197,57,201,60", "pause 300000000", "cursor"};
-  std::vector<std::string> expected = {"cursor", "randomize", "draw 0,0,680,442", h.TextDraw(650, 352)};
+  const std::vector<std::string> pass0 = {
+      "random",          "random", "load Quarvelinoth.bmp", "draw 197,57,201,60",
+      "pause 300000000", "cursor"};
+  std::vector<std::string> expected = {"cursor", "randomize", "draw 0,0,680,442",
+                                       h.TextDraw(650, 352)};
   expected.insert(expected.end(), pass0.begin(), pass0.end());
   expected.push_back("draw 35,35,645,377");
   expected.insert(expected.end(), pass0.begin(), pass0.end());
@@ -108,8 +112,11 @@ TEST(MontageRunTest, PointerRowDecidesHowManyPassesRun) {
   const struct {
     std::vector<int> rows;
     int passes;
-  } cases[] = {{{400}, 0},           {{401}, 0},          {{100000}, 0},
-               {{399, 400}, 1},      {{-1, -100000, 400}, 2},
+  } cases[] = {{{400}, 0},
+               {{401}, 0},
+               {{100000}, 0},
+               {{399, 400}, 1},
+               {{-1, -100000, 400}, 2},
                {{0, 399, 399, 1000}, 3}};
   for (const auto& c : cases) {
     Harness h({100, 100});
@@ -135,11 +142,23 @@ TEST(MontageRunTest, SixNestedFramesInTheirColoursThenOnlyStamps) {
     if (entry.rfind("draw", 0) == 0) draws.push_back(entry);
   }
   const std::string stamp = "draw 1,1,2,2";
-  const std::vector<std::string> expected = {
-      "draw 0,0,1024,768", h.TextDraw(994, 678), stamp,
-      "draw 35,35,989,703", stamp, "draw 70,70,954,668", stamp, "draw 105,105,919,633", stamp,
-      "draw 140,140,884,598", stamp, "draw 175,175,849,563", stamp, "draw 210,210,814,528", stamp,
-      stamp, stamp};
+  const std::vector<std::string> expected = {"draw 0,0,1024,768",
+                                             h.TextDraw(994, 678),
+                                             stamp,
+                                             "draw 35,35,989,703",
+                                             stamp,
+                                             "draw 70,70,954,668",
+                                             stamp,
+                                             "draw 105,105,919,633",
+                                             stamp,
+                                             "draw 140,140,884,598",
+                                             stamp,
+                                             "draw 175,175,849,563",
+                                             stamp,
+                                             "draw 210,210,814,528",
+                                             stamp,
+                                             stamp,
+                                             stamp};
   EXPECT_EQ(draws, expected);
   for (int n = 1; n <= 6; ++n) {
     EXPECT_EQ(h.surface.At(35 * n + 1, 35 * n + 1), kFrameColors[n - 1]) << "frame " << n;
@@ -156,7 +175,7 @@ TEST(MontageRunTest, StampLandsAtRoundedRangeTimesRandomPlusOne) {
     double r1, r2;
     TPoint at;
   } cases[] = {
-      {"ties to even", kVariant5, {291, 220}, 0.625, 0.875, {3, 5}},     // 2.5 -> 2, 3.5 -> 4
+      {"ties to even", kVariant5, {291, 220}, 0.625, 0.875, {3, 5}},      // 2.5 -> 2, 3.5 -> 4
       {"negative range", kVariant5, {283, 212}, 0.625, 0.875, {-1, -3}},  // -2.5 -> -2, -3.5 -> -4
       {"zero range", kVariant5, {287, 216}, 0.999, 0.5, {1, 1}},
       {"fixed range", kVariant4, {50, 50}, 0.5, 0.999, {401, 451}},
@@ -192,8 +211,8 @@ TEST(MontageRunTest, FollowingVariantUsesTheOuterSizeForFillAndText) {
   Harness h({700, 500});
   h.services.form = {600, 400};
   montage::Run(kVariant5, h.canvas, h.services);
-  EXPECT_EQ(h.services.log,
-            (std::vector<std::string>{"cursor", "randomize", "draw 0,0,600,400", h.TextDraw(570, 310)}));
+  EXPECT_EQ(h.services.log, (std::vector<std::string>{"cursor", "randomize", "draw 0,0,600,400",
+                                                      h.TextDraw(570, 310)}));
 }
 
 TEST(MontageRunTest, LoadFailureEndsTheRunAtOnceAndKeepsTheDrawing) {

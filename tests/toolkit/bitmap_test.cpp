@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 class BitmapFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vorlenta-bitmap-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("vorlenta-bitmap-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::permissions(dir_, fs::perms::all);  // others must reach files inside for the uid test
   }
@@ -130,7 +130,8 @@ TEST_F(BitmapFileTest, UnreadableFileIsAnOpenError) {
         std::fputs(OpenErrorMessage(Edition::Five, file).c_str(), stderr);
         std::_Exit(0);
       },
-      testing::ExitedWithCode(0), "Impossible d'ouvrir le fichier \".*locked.bmp\". Permission denied");
+      testing::ExitedWithCode(0),
+      "Impossible d'ouvrir le fichier \".*locked.bmp\". Permission denied");
 }
 
 TEST_F(BitmapFileTest, AFailedLoadKeepsThePreviousPicture) {

@@ -49,21 +49,22 @@ TEST_P(RectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectangleTest,
-    testing::Values(RectangleCase{"Normal", 2, 3, 8, 7, true},
-                    RectangleCase{"Reversed", 8, 7, 2, 3, true},
-                    RectangleCase{"ReversedX", 8, 3, 2, 7, true},
-                    RectangleCase{"ClearBrush", 2, 3, 8, 7, false},
-                    RectangleCase{"OnePixel", 4, 4, 5, 5, true},
-                    RectangleCase{"ZeroWidth", 4, 2, 4, 8, true},
-                    RectangleCase{"ZeroHeight", 1, 5, 9, 5, true},
-                    RectangleCase{"ClippedTopLeft", -3, -2, 4, 5, true},
-                    RectangleCase{"ClippedBottomRight", 6, 5, 20, 30, true},
-                    RectangleCase{"CoversSurface", -1, -1, 13, 11, true},
-                    RectangleCase{"OutsideSurface", 20, 20, 30, 30, true},
-                    RectangleCase{"NegativeOutside", -9, -9, -2, -2, true}),
-    [](const testing::TestParamInfo<RectangleCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RectangleTest,
+                         testing::Values(RectangleCase{"Normal", 2, 3, 8, 7, true},
+                                         RectangleCase{"Reversed", 8, 7, 2, 3, true},
+                                         RectangleCase{"ReversedX", 8, 3, 2, 7, true},
+                                         RectangleCase{"ClearBrush", 2, 3, 8, 7, false},
+                                         RectangleCase{"OnePixel", 4, 4, 5, 5, true},
+                                         RectangleCase{"ZeroWidth", 4, 2, 4, 8, true},
+                                         RectangleCase{"ZeroHeight", 1, 5, 9, 5, true},
+                                         RectangleCase{"ClippedTopLeft", -3, -2, 4, 5, true},
+                                         RectangleCase{"ClippedBottomRight", 6, 5, 20, 30, true},
+                                         RectangleCase{"CoversSurface", -1, -1, 13, 11, true},
+                                         RectangleCase{"OutsideSurface", 20, 20, 30, 30, true},
+                                         RectangleCase{"NegativeOutside", -9, -9, -2, -2, true}),
+                         [](const testing::TestParamInfo<RectangleCase>& p) {
+                           return p.param.name;
+                         });
 
 TEST(BrushTest, SettingTheColourMakesAClearBrushSolidAgain) {
   TBrush brush;
@@ -182,9 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawTest,
                                          DrawCase{"PastRightBottom", 6, 4},
                                          DrawCase{"FarOutside", 100, -100},
                                          DrawCase{"FarNegative", -5, -4}),
-                         [](const testing::TestParamInfo<DrawCase>& p) {
-                           return p.param.name;
-                         });
+                         [](const testing::TestParamInfo<DrawCase>& p) { return p.param.name; });
 
 TEST(SurfaceTest, ReportsEachOperationOnceClippedAndSkipsInvisibleOnes) {
   Surface surface(20, 10, kPaper);

@@ -27,9 +27,9 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   EXPECT_EQ(defaults.photo, "Quarvelinoth.bmp");
   EXPECT_FALSE(defaults.pause);
 
-  const RenderOptions all = ParseRenderOptions({"--variant", "4", "--size", "300x200", "--passes",
-                                                "0", "--seed", "4294967295", "--photo", "p.bmp",
-                                                "--pause", "--out", "b.png"});
+  const RenderOptions all =
+      ParseRenderOptions({"--variant", "4", "--size", "300x200", "--passes", "0", "--seed",
+                          "4294967295", "--photo", "p.bmp", "--pause", "--out", "b.png"});
   EXPECT_EQ(all.variant, 4);
   EXPECT_EQ(all.size, (toolkit::TSize{300, 200}));
   EXPECT_EQ(all.passes, 0);
@@ -128,8 +128,8 @@ class RenderCommandTest : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   int Run(const std::string& args) {
-    const std::string command = std::string("'") + VORLENTA_RENDER + "' " + args + " 2>" +
-                                (dir_ / "stderr.txt").string();
+    const std::string command =
+        std::string("'") + VORLENTA_RENDER + "' " + args + " 2>" + (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
