@@ -20,6 +20,19 @@ class DecodeError : public std::runtime_error {
 // Files larger than this are refused before they are read into memory.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
+// Largest width or height accepted. X11 coordinates are 16-bit signed, so nothing wider than this
+// could be drawn whole anyway.
+inline constexpr int kMaxDimension = 32767;
+
+// Largest picture accepted: 256 megapixels, 1 GiB of decoded pixels. An uncompressed picture must
+// also be backed by the file's own bytes, so only a 1-, 4- or 8-bit file comes near this.
+inline constexpr std::size_t kMaxPixels = std::size_t{1} << 28;
+
+// Largest RLE picture accepted: 64 megapixels, 256 MiB decoded. RLE is the one case where a few
+// bytes describe a whole picture (an early end of bitmap fills the rest), so its output is capped
+// harder than what the file size alone would allow.
+inline constexpr std::size_t kMaxRlePixels = std::size_t{1} << 26;
+
 // Decodes into out, reusing its buffer; on failure out's contents are unspecified.
 void Decode(std::span<const std::uint8_t> file, toolkit::Pixmap& out);
 
