@@ -1,0 +1,67 @@
+#pragma once
+// The application object: it starts the toolkit, owns the forms, runs the message loop and is the
+// one place where an exception leaving an event handler is caught and reported.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/forms/form.h"
+
+namespace toolkit {
+
+class Exception;
+
+// What a program carries besides its code and layouts.
+struct ProgramResources {
+  const char* const* icon_xpm = nullptr;  // the main icon, 32 × 32
+  // "gtk+" draws controls in the desktop's themed style; empty keeps the classic look.
+  std::string_view scheme;
+  std::string_view window_class;  // X resource class, shared by all of the program's windows
+};
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The toolkit's own start-up, before any unit uses it.
+  void StartUp(const ProgramResources& resources);
+  void Initialize();
+
+  // Creates a form from its stored layout and keeps it for the program's life; the first one
+  // created becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    Adopt(std::move(form));
+  }
+
+  // Shows the main form and serves its messages until it is closed.
+  void Run();
+
+  // The program file's name cut at its first full stop, unless set otherwise.
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+  // Calls an event handler; whatever it throws is shown by ShowException and the loop goes on.
+  void HandleException(const std::function<void()>& handler);
+  // The standard error report: a modal box with the error icon, captioned with the title.
+  void ShowException(const Exception& e);
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::string title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+extern TApplication Application;
+
+}  // namespace toolkit

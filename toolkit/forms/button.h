@@ -1,0 +1,46 @@
+#pragma once
+// A push button. It lives in a child window of its own so that drawing on the form never covers it,
+// and it reports a click or a Space press through OnClick, by way of the application.
+
+#include <memory>
+#include <string>
+
+#include "toolkit/forms/layout.h"
+#include "toolkit/forms/object.h"
+
+namespace toolkit {
+
+class ButtonWidget;
+class FormWindow;
+
+class TButton : public TObject {
+ public:
+  TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& font);
+  ~TButton() override;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  std::string Caption() const;
+  int TabOrder() const { return tab_order_; }
+  const std::string& Name() const { return name_; }
+
+  bool Focused() const;
+  void SetFocus();
+
+  // What the layout's OnClick names; set by the form when the handler is published.
+  const std::string& OnClickName() const { return on_click_name_; }
+  TNotifyEvent OnClick;
+
+  // What a click does: the handler runs under the application's error report.
+  void Click();
+
+ private:
+  std::string name_;
+  int tab_order_;
+  std::string on_click_name_;
+  std::unique_ptr<ButtonWidget> widget_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,12 @@
+#pragma once
+// The pointer's position on the screen, asked of the X server directly: it answers while the
+// message loop is not served, which is when a running handler needs it.
+
+#include "toolkit/rect.h"
+
+namespace toolkit {
+
+// Screen coordinates of the pointer's hot spot.
+TPoint GetCursorPos();
+
+}  // namespace toolkit

@@ -1,0 +1,162 @@
+#include "toolkit/forms/form.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <vector>
+
+#include "toolkit/forms/button.h"
+#include "toolkit/forms/form_window.h"
+#include "toolkit/surface.h"
+
+namespace toolkit {
+
+namespace {
+
+TSize ClientSizeOf(const std::variant<ClientSize, OuterSize>& size) {
+  if (const auto* client = std::get_if<ClientSize>(&size)) {
+    return {client->ClientWidth, client->ClientHeight};
+  }
+  // The frame is unknown until the window is shown; the outer size is applied then.
+  const auto& outer = std::get<OuterSize>(size);
+  return {outer.Width, outer.Height};
+}
+
+}  // namespace
+
+struct TForm::Impl {
+  explicit Impl(const FormLayout& layout)
+      : window(layout.Left, layout.Top, ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
+        surface(window.w(), window.h(), layout.Color),
+        canvas(surface),
+        left(layout.Left),
+        top(layout.Top) {
+    if (const auto* outer = std::get_if<OuterSize>(&layout.Size)) {
+      outer_size = TSize{outer->Width, outer->Height};
+    }
+  }
+
+  // Puts the frame's corner at (left, top), as the desktop counts a window's position, and gives
+  // a form laid out by its outer size the client area that leaves.
+  void Place() {
+    const FrameExtents& f = window.Frame();
+    const TSize client =
+        outer_size ? TSize{outer_size->cx - f.left - f.right, outer_size->cy - f.top - f.bottom}
+                   : TSize{window.w(), window.h()};
+    window.resize(left + f.left, top + f.top, std::max(1, client.cx), std::max(1, client.cy));
+    outer_size.reset();
+  }
+
+  FormWindow window;
+  Surface surface;
+  TCanvas canvas;
+  std::vector<std::unique_ptr<TButton>> buttons;
+  int left;
+  int top;
+  std::optional<TSize> outer_size;  // laid out by outer size and not yet shown
+  Fl_Box* stretch = nullptr;        // owned by the window
+};
+
+TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
+  FormWindow& window = impl_->window;
+  window.SetFaceColor(layout.Color);
+  SetCaption(ToUtf8(layout.Caption));
+  impl_->canvas.Font = TFont{std::string(layout.Font.Name), layout.Font.Height, layout.Font.Color};
+  int controls_right = 0;
+  int controls_bottom = 0;
+  for (const ButtonLayout& button : layout.Buttons) {
+    impl_->buttons.push_back(std::make_unique<TButton>(window, button, layout.Font));
+    controls_right = std::max(controls_right, button.Left + button.Width);
+    controls_bottom = std::max(controls_bottom, button.Top + button.Height);
+  }
+  // Sizable, while the controls keep their place and size: FLTK stretches only what lies beyond
+  // the resizable box's corner. Without one it would also fix the size at the first resize.
+  window.begin();
+  impl_->stretch = new Fl_Box(controls_right, controls_bottom, 1, 1);
+  window.end();
+  window.resizable(impl_->stretch);
+  window.size_range(1, 1);
+
+  window.on_client_resized = [impl = impl_.get()](int width, int height) {
+    impl->surface.Reset(width, height, impl->window.FaceColor());
+  };
+  impl_->surface.SetChangeListener(
+      [impl = impl_.get()](const Rect& r) { impl->window.Present(impl->surface, r); });
+}
+
+TForm::~TForm() = default;
+
+int TForm::Left() const {
+  return impl_->window.shown() ? impl_->window.x() - impl_->window.Frame().left : impl_->left;
+}
+int TForm::Top() const {
+  return impl_->window.shown() ? impl_->window.y() - impl_->window.Frame().top : impl_->top;
+}
+int TForm::Width() const {
+  if (impl_->outer_size) return impl_->outer_size->cx;
+  const FrameExtents& f = impl_->window.Frame();
+  return impl_->window.w() + f.left + f.right;
+}
+int TForm::Height() const {
+  if (impl_->outer_size) return impl_->outer_size->cy;
+  const FrameExtents& f = impl_->window.Frame();
+  return impl_->window.h() + f.top + f.bottom;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  impl_->left = left;
+  impl_->top = top;
+  impl_->outer_size = TSize{width, height};
+  if (impl_->window.shown()) impl_->Place();
+}
+
+int TForm::ClientWidth() const { return impl_->window.w(); }
+int TForm::ClientHeight() const { return impl_->window.h(); }
+
+void TForm::SetClientSize(int width, int height) {
+  impl_->outer_size.reset();
+  impl_->window.size(width, height);
+}
+
+std::string TForm::Caption() const { return impl_->window.label() ? impl_->window.label() : ""; }
+void TForm::SetCaption(const std::string& caption) { impl_->window.copy_label(caption.c_str()); }
+
+TColor TForm::Color() const { return impl_->window.FaceColor(); }
+void TForm::SetColor(TColor color) { impl_->window.SetFaceColor(color); }
+
+TCanvas& TForm::Canvas() { return impl_->canvas; }
+
+void TForm::Show() {
+  impl_->window.ShowFramed();
+  impl_->Place();
+  // The first control in tab order holds the focus from the start.
+  const auto first =
+      std::min_element(impl_->buttons.begin(), impl_->buttons.end(),
+                       [](const auto& a, const auto& b) { return a->TabOrder() < b->TabOrder(); });
+  if (first != impl_->buttons.end()) (*first)->SetFocus();
+}
+
+bool TForm::Visible() const { return impl_->window.shown() != 0; }
+
+TButton& TForm::FindButton(std::string_view name) {
+  for (auto& button : impl_->buttons) {
+    if (button->Name() == name) return *button;
+  }
+  throw std::logic_error("the layout has no control named " + std::string(name));
+}
+
+void TForm::Publish(std::string_view handler_name, const TNotifyEvent& handler) {
+  bool bound = false;
+  for (auto& button : impl_->buttons) {
+    if (button->OnClickName() == handler_name) {
+      button->OnClick = handler;
+      bound = true;
+    }
+  }
+  if (!bound) throw std::logic_error("the layout names no event " + std::string(handler_name));
+}
+
+}  // namespace toolkit

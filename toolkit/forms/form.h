@@ -1,0 +1,59 @@
+#pragma once
+// A top-level window made from a stored layout. Its canvas draws into an offscreen surface of the
+// client area's size, and every finished drawing operation is shown on the window at once, so
+// drawing needs no message loop; nothing drawn is kept, and a repaint shows the plain form colour.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/canvas.h"
+#include "toolkit/color.h"
+#include "toolkit/forms/layout.h"
+#include "toolkit/forms/object.h"
+
+namespace toolkit {
+
+class TButton;
+
+class TForm : public TObject {
+ public:
+  explicit TForm(const FormLayout& layout);
+  ~TForm() override;
+
+  // Position and size of the whole window, frame and caption included, as the desktop places it.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetBounds(int left, int top, int width, int height);
+
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  TColor Color() const;
+  void SetColor(TColor color);
+  // The form's font is its canvas's font.
+  TFont& Font() { return Canvas().Font; }
+
+  TCanvas& Canvas();
+
+  void Show();
+  // Shown, minimised or not; false again once the user has closed the form.
+  bool Visible() const;
+
+ protected:
+  // A control the layout created, by its name; the layout and the unit must agree on it.
+  TButton& FindButton(std::string_view name);
+  // Binds every event the layout gives to this handler's name.
+  void Publish(std::string_view handler_name, const TNotifyEvent& handler);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace toolkit

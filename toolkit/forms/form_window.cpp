@@ -1,0 +1,77 @@
+#include "toolkit/forms/form_window.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <chrono>
+
+#include "toolkit/surface.h"
+
+namespace toolkit {
+
+namespace {
+
+// A manager frames the window before it maps it, so this only waits on a slow or absent one.
+constexpr std::chrono::milliseconds kFrameWait{500};
+
+}  // namespace
+
+Fl_Color ToFlColor(TColor color) {
+  return fl_rgb_color(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+FormWindow::FormWindow(int left, int top, int width, int height)
+    : Fl_Window(left, top, width, height) {
+  box(FL_FLAT_BOX);
+  SetFaceColor(face_);
+}
+
+void FormWindow::SetFaceColor(TColor color) {
+  face_ = color;
+  Fl_Window::color(ToFlColor(color));
+  redraw();
+}
+
+void FormWindow::ShowFramed() {
+  show();
+  wait_for_expose();
+  if (WindowManagerRunning(fl_display)) {
+    const auto deadline = std::chrono::steady_clock::now() + kFrameWait;
+    while (!ReadFrameExtents(fl_display, fl_xid(this)) &&
+           std::chrono::steady_clock::now() < deadline) {
+      Fl::wait(0.01);
+    }
+  }
+  RefreshFrame();
+}
+
+void FormWindow::RefreshFrame() {
+  if (!shown()) return;
+  frame_ = ReadFrameExtents(fl_display, fl_xid(this)).value_or(FrameExtents{});
+}
+
+void FormWindow::Present(const Surface& surface, const Rect& r) {
+  if (!shown()) return;
+  make_current();
+  const auto* first = surface.Pixels().Row(r.top) + r.left;
+  fl_draw_image(reinterpret_cast<const uchar*>(first), r.left, r.top, r.Width(), r.Height(), 4,
+                surface.Width() * 4);
+  // The loop is not served while a handler draws, so nothing else would send the request.
+  XFlush(fl_display);
+}
+
+void FormWindow::draw() {
+  // Nothing drawn on the form is kept: a repaint shows the plain colour, then the children.
+  fl_rectf(0, 0, w(), h(), ToFlColor(face_));
+  draw_children();
+}
+
+void FormWindow::resize(int x, int y, int w, int h) {
+  const bool resized = w != this->w() || h != this->h();
+  Fl_Window::resize(x, y, w, h);
+  RefreshFrame();
+  if (resized && on_client_resized) on_client_resized(w, h);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,48 @@
+#pragma once
+// The FLTK side of a form: the top-level window, which paints only the plain form colour, and the
+// presenter that copies the form's offscreen surface to it. Internal to the forms layer.
+
+#include <FL/Fl_Window.H>
+
+#include <functional>
+#include <optional>
+
+#include "toolkit/color.h"
+#include "toolkit/forms/frame_extents.h"
+#include "toolkit/rect.h"
+
+namespace toolkit {
+
+class Surface;
+
+class FormWindow : public Fl_Window {
+ public:
+  FormWindow(int left, int top, int width, int height);
+
+  void SetFaceColor(TColor color);
+  TColor FaceColor() const { return face_; }
+
+  // Shows the window and returns once it is on screen and, when a window manager runs, framed.
+  void ShowFramed();
+  // Zero on every side until the manager has framed the window, and without a manager.
+  const FrameExtents& Frame() const { return frame_; }
+
+  // Copies r of the surface to the same place on the window, without waiting for the loop.
+  void Present(const Surface& surface, const Rect& r);
+
+  // Told of every change of the client size, so the surface can follow it.
+  std::function<void(int width, int height)> on_client_resized;
+
+  void draw() override;
+  void resize(int x, int y, int w, int h) override;
+
+ private:
+  void RefreshFrame();
+
+  TColor face_ = clBtnFace;
+  FrameExtents frame_;
+};
+
+Fl_Color ToFlColor(TColor color);
+
+}  // namespace toolkit

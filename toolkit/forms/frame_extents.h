@@ -1,0 +1,25 @@
+#pragma once
+// What the window manager adds around a top-level window: its frame and caption, read from the
+// _NET_FRAME_EXTENTS property the manager keeps on the client window. Without a manager there is
+// no frame, and the outer size is the client size.
+
+#include <X11/Xlib.h>
+
+#include <optional>
+
+namespace toolkit {
+
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// nullopt while the manager has not framed the window yet.
+std::optional<FrameExtents> ReadFrameExtents(Display* display, Window window);
+
+// Whether a window manager announces itself on the root window.
+bool WindowManagerRunning(Display* display);
+
+}  // namespace toolkit
