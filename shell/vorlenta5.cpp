@@ -1,0 +1,17 @@
+// vorlenta5: the montage with variant 5, in a window laid out by its client size, drawn in the
+// desktop's themed style.
+
+#include "shell/image5.h"
+#include "shell/resources/main_icon.h"
+#include "toolkit/forms/application.h"
+
+using toolkit::Application;
+
+int main() {
+  Application.StartUp(
+      {.icon_xpm = shell::kMainIcon, .scheme = "gtk+", .window_class = "vorlenta5"});
+  Application.Initialize();
+  Application.CreateForm(Form1);
+  Application.Run();
+  return 0;
+}
