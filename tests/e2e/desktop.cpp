@@ -1,0 +1,222 @@
+#include "tests/e2e/desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "toolkit/color.h"
+
+namespace e2e {
+
+namespace {
+
+// kCoverColor on the 24-bit TrueColor screen the tests' server runs.
+constexpr unsigned long kCoverPixel = 0xFF00FF;
+
+int ShiftOf(unsigned long mask) {
+  int shift = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+// Windows come and go while the tests look at them; a request about one that just went is no
+// failure, so the default handler, which ends the process, must not see it.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+Desktop::Desktop(const std::string& display_name) : display_(XOpenDisplay(display_name.c_str())) {
+  if (!display_) throw std::runtime_error("cannot connect to " + display_name);
+  XSetErrorHandler(IgnoreErrors);
+}
+
+Desktop::~Desktop() { XCloseDisplay(display_); }
+
+std::vector<Window> Desktop::Children(Window w) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> out;
+  if (XQueryTree(display_, w, &root, &parent, &children, &count)) {
+    out.assign(children, children + count);
+    if (children) XFree(children);
+  }
+  return out;
+}
+
+std::string Desktop::Name(Window w) {
+  const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::string out;
+  if (XGetWindowProperty(display_, w, name, 0, 1024, False, utf8, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      data) {
+    out.assign(reinterpret_cast<char*>(data), count);
+  }
+  if (data) XFree(data);
+  return out;
+}
+
+std::string Desktop::Instance(Window w) {
+  XClassHint hint{};
+  if (!XGetClassHint(display_, w, &hint)) return {};
+  std::string out = hint.res_name ? hint.res_name : "";
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return out;
+}
+
+bool Desktop::Viewable(Window w) {
+  XWindowAttributes a{};
+  return XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable;
+}
+
+std::optional<Window> Desktop::FindWindow(const std::string& instance, const std::string& name) {
+  // Breadth first from the root: a manager puts client windows inside its frames.
+  std::vector<Window> queue{DefaultRootWindow(display_)};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const Window w = queue[i];
+    if (Instance(w) == instance && Name(w) == name && Viewable(w)) return w;
+    for (Window child : Children(w)) queue.push_back(child);
+  }
+  return std::nullopt;
+}
+
+std::optional<Window> Desktop::WaitForWindow(const std::string& instance, const std::string& name,
+                                             std::chrono::milliseconds limit) {
+  std::optional<Window> found;
+  WaitUntil([&] { return (found = FindWindow(instance, name)).has_value(); }, limit);
+  return found;
+}
+
+toolkit::Rect Desktop::ClientRect(Window w) {
+  XWindowAttributes a{};
+  XGetWindowAttributes(display_, w, &a);
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, x + a.width, y + a.height};
+}
+
+std::optional<Extents> Desktop::FrameExtents(Window w) {
+  const Atom property = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::optional<Extents> out;
+  if (XGetWindowProperty(display_, w, property, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      count == 4) {
+    const auto* v = reinterpret_cast<const long*>(data);
+    out = Extents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                  static_cast<int>(v[3])};
+  }
+  if (data) XFree(data);
+  return out;
+}
+
+std::optional<toolkit::TSize> Desktop::IconSize(Window w) {
+  const Atom property = XInternAtom(display_, "_NET_WM_ICON", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::optional<toolkit::TSize> out;
+  if (XGetWindowProperty(display_, w, property, 0, 2, False, XA_CARDINAL, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      count == 2) {
+    const auto* v = reinterpret_cast<const long*>(data);
+    out = toolkit::TSize{static_cast<int>(v[0]), static_cast<int>(v[1])};
+  }
+  if (data) XFree(data);
+  return out;
+}
+
+toolkit::Pixmap Desktop::Capture(const toolkit::Rect& area) {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top,
+                            area.Width(), area.Height(), AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("XGetImage failed");
+  toolkit::Pixmap out(area.Width(), area.Height());
+  const int rs = ShiftOf(image->red_mask);
+  const int gs = ShiftOf(image->green_mask);
+  const int bs = ShiftOf(image->blue_mask);
+  for (int y = 0; y < area.Height(); ++y) {
+    toolkit::TColor* row = out.Row(y);
+    for (int x = 0; x < area.Width(); ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      row[x] = toolkit::RGB((p & image->red_mask) >> rs, (p & image->green_mask) >> gs,
+                            (p & image->blue_mask) >> bs);
+    }
+  }
+  XDestroyImage(image);
+  return out;
+}
+
+void Desktop::MovePointer(int x, int y) {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::Click() {
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::PressKey(unsigned long keysym) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::Focus(Window w) {
+  XSetInputFocus(display_, w, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::CoverAndUncover(const toolkit::Rect& area) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = kCoverPixel;
+  const Window cover = XCreateWindow(display_, DefaultRootWindow(display_), area.left, area.top,
+                                     area.Width(), area.Height(), 0, CopyFromParent, InputOutput,
+                                     CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display_, cover);
+  XSync(display_, False);
+  // The server paints the background on the first expose; wait until it shows.
+  WaitUntil(
+      [&] {
+        return Capture({area.left, area.top, area.left + 1, area.top + 1}).At(0, 0) == kCoverColor;
+      },
+      2s);
+  XDestroyWindow(display_, cover);
+  XSync(display_, False);
+}
+
+}  // namespace e2e

@@ -1,0 +1,71 @@
+#pragma once
+// The tests' hands and eyes on the X server: finds windows, reads their properties and places,
+// moves and clicks the pointer and types through XTest, and reads pixels back with XGetImage.
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/color.h"
+#include "toolkit/pixmap.h"
+#include "toolkit/rect.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// What CoverAndUncover leaves behind until the window beneath repaints.
+inline constexpr toolkit::TColor kCoverColor = toolkit::RGB(255, 0, 255);
+
+// Polls `done` every few milliseconds until it holds or `limit` has passed; true if it held.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+struct Extents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class Desktop {
+ public:
+  explicit Desktop(const std::string& display_name);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  Display* Raw() { return display_; }
+
+  // A mapped client window whose WM_CLASS instance is `instance` and whose UTF-8 name is `name`.
+  std::optional<Window> FindWindow(const std::string& instance, const std::string& name);
+  std::optional<Window> WaitForWindow(const std::string& instance, const std::string& name,
+                                      std::chrono::milliseconds limit);
+
+  std::string Name(Window w);      // _NET_WM_NAME
+  std::string Instance(Window w);  // first part of WM_CLASS
+  bool Viewable(Window w);
+  // The window's client area on the screen.
+  toolkit::Rect ClientRect(Window w);
+  std::optional<Extents> FrameExtents(Window w);
+  // Width and height of the first image in _NET_WM_ICON, or nullopt without one.
+  std::optional<toolkit::TSize> IconSize(Window w);
+  // The children of w, bottom to top.
+  std::vector<Window> Children(Window w);
+
+  // Screen pixels in the toolkit's colour packing.
+  toolkit::Pixmap Capture(const toolkit::Rect& screen_area);
+
+  void MovePointer(int x, int y);
+  void Click();
+  void PressKey(unsigned long keysym);
+  void Focus(Window w);
+
+  // Puts a window of a colour the programs never paint over `screen_area`, then removes it, so the
+  // window below must repaint that area once it serves its messages again.
+  void CoverAndUncover(const toolkit::Rect& screen_area);
+
+ private:
+  Display* display_;
+};
+
+}  // namespace e2e

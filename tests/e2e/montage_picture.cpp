@@ -1,0 +1,84 @@
+#include "tests/e2e/montage_picture.h"
+
+#include <algorithm>
+
+#include "tests/e2e/program_session.h"
+
+namespace e2e {
+
+RunGeometry GeometryOf(const std::string& program, toolkit::TSize outer) {
+  if (program == "vorlenta4") {
+    return {1024, 768, {1, 1, 802, 452}, {994, 678}};
+  }
+  return {
+      outer.cx, outer.cy, {1, 1, outer.cx - 285, outer.cy - 214}, {outer.cx - 30, outer.cy - 90}};
+}
+
+toolkit::Rect FrameRect(const RunGeometry& g, int n) {
+  return toolkit::OrderedRect(35 * n, 35 * n, g.W - 35 * n, g.H - 30 - 35 * n);
+}
+
+bool Contains(const toolkit::Rect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
+              const std::vector<toolkit::Rect>& ignore) {
+  // A tiny stamp starting at the range's last origin still covers its own width beyond it.
+  const toolkit::Rect reach{g.stamp_origins.left, g.stamp_origins.top,
+                            g.stamp_origins.right + kTinyPhotoSize - 1,
+                            g.stamp_origins.bottom + kTinyPhotoSize - 1};
+  Verdict v;
+  for (int y = 0; y < client.Height(); ++y) {
+    for (int x = 0; x < client.Width(); ++x) {
+      if (std::any_of(ignore.begin(), ignore.end(),
+                      [&](const toolkit::Rect& r) { return Contains(r, x, y); })) {
+        continue;
+      }
+      const toolkit::TColor seen = client.At(x, y);
+      if (seen == kTinyPhotoColor) {
+        ++v.stamp_pixels;
+        if (!Contains(reach, x, y)) ++v.misplaced_stamp_pixels;
+        continue;
+      }
+      toolkit::TColor expected = kFill;
+      for (int n = 1; n <= frames; ++n) {
+        if (Contains(FrameRect(g, n), x, y)) expected = kFrameColors[n - 1];
+      }
+      if (seen != expected) {
+        if (v.wrong_pixels++ == 0) v.first_wrong = {x, y};
+      }
+    }
+  }
+  return v;
+}
+
+int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolkit::Rect& ignore) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (!Contains(ignore, x, y) && a.At(x, y) != b.At(x, y)) ++count;
+    }
+  }
+  return count;
+}
+
+bool Shows(const toolkit::Pixmap& p, const toolkit::Rect& r, toolkit::TColor color) {
+  const toolkit::Rect c = toolkit::Intersect(r, {0, 0, p.Width(), p.Height()});
+  for (int y = c.top; y < c.bottom; ++y) {
+    for (int x = c.left; x < c.right; ++x) {
+      if (p.At(x, y) == color) return true;
+    }
+  }
+  return false;
+}
+
+toolkit::Pixmap Crop(const toolkit::Pixmap& p, const toolkit::Rect& r) {
+  toolkit::Pixmap out(r.Width(), r.Height());
+  for (int y = 0; y < r.Height(); ++y) {
+    for (int x = 0; x < r.Width(); ++x) out.Row(y)[x] = p.At(r.left + x, r.top + y);
+  }
+  return out;
+}
+
+}  // namespace e2e

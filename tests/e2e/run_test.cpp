@@ -1,0 +1,157 @@
+// A montage run in the real window, driven as a user would: Start pressed with the pointer high on
+// the screen, the pointer then held at row 399 and moved to row 400.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/montage_picture.h"
+#include "tests/e2e/program_session.h"
+#include "tests/e2e/screen.h"
+#include "toolkit/bitmap.h"
+
+namespace e2e {
+namespace {
+
+class MontageRun : public ::testing::TestWithParam<std::string> {
+ protected:
+  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
+  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
+
+  // Without a window manager the outer size is the client size.
+  RunGeometry Geometry(ProgramSession& s) {
+    const toolkit::Rect c = s.Client();
+    return GeometryOf(s.Program(), {c.Width(), c.Height()});
+  }
+
+  static std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
+    return {kStartButton,
+            {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
+  }
+
+  // Start is drawn by itself alone: no colour of the montage reaches it.
+  static bool StartIsClear(const toolkit::Pixmap& client) {
+    if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
+      return false;
+    }
+    for (const toolkit::TColor c : kFrameColors) {
+      if (Shows(client, kStartButton, c)) return false;
+    }
+    return Shows(client, kStartButton, toolkit::RGB(0, 0, 0));  // its caption
+  }
+};
+
+TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  const RunGeometry g = Geometry(s);
+  const toolkit::Rect frame6 =
+      Intersect(FrameRect(g, 6), {0, 0, s.Client().Width(), s.Client().Height()});
+
+  s.ClickStart();
+  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 60s))
+      << "frame 6 never appeared";
+
+  const toolkit::Rect client = s.Client();
+  desktop().MovePointer(client.left + client.Width() / 2, 399);
+  const toolkit::Pixmap at399 = s.CaptureClient();
+  EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 10s))
+      << "no new stamp while the pointer rests at row 399";
+
+  desktop().MovePointer(client.left + client.Width() / 2, 400);
+  const toolkit::Pixmap at400 = s.CaptureClient();
+  ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
+  const toolkit::Pixmap after = s.CaptureClient();
+  // The pass under way when the pointer moved may still stamp once, nothing more.
+  EXPECT_LE(Differences(at400, after, kStartButton), kTinyPhotoSize * kTinyPhotoSize);
+
+  const Verdict v = Judge(after, g, 6, Unjudged(g));
+  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
+  EXPECT_GT(v.stamp_pixels, 0);
+  EXPECT_EQ(v.misplaced_stamp_pixels, 0);
+  EXPECT_TRUE(StartIsClear(after)) << "the montage drew over Start";
+
+  // A second press repaints the fill over the old montage, and frame 6 comes back only later.
+  s.ClickStart();
+  EXPECT_TRUE(WaitUntil([&] { return !Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 10s));
+  desktop().MovePointer(client.left + client.Width() / 2, 400);
+  EXPECT_TRUE(s.WaitUntilAnswering(20s));
+}
+
+TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  const RunGeometry g = Geometry(s);
+  const toolkit::Rect client = s.Client();
+
+  desktop().MovePointer(client.left + client.Width() / 2, 700);
+  desktop().Focus(s.MainWindow());
+  // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
+  desktop().PressKey(XK_space);
+  const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
+  ASSERT_TRUE(WaitUntil([&] { return s.CaptureClient().At(middle.x, middle.y) == kFill; }, 10s));
+  ASSERT_TRUE(s.WaitUntilAnswering(10s));
+
+  const toolkit::Pixmap after = s.CaptureClient();
+  const Verdict v = Judge(after, g, 0, Unjudged(g));
+  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
+  EXPECT_EQ(v.stamp_pixels, 0) << "a pass ran although the pointer was below row 400";
+  const toolkit::Rect text{g.corner_text.x, g.corner_text.y, g.corner_text.x + 24,
+                           g.corner_text.y + 16};
+  const bool text_visible = Contains({0, 0, client.Width(), client.Height()}, text.left, text.top);
+  EXPECT_EQ(Shows(after, text, toolkit::RGB(0, 0, 0)), text_visible);
+  EXPECT_TRUE(StartIsClear(after));
+
+  // Covering and uncovering shows the plain window again: nothing of the drawing is kept.
+  const toolkit::Rect covered{0, 0, 320, 240};
+  desktop().CoverAndUncover(
+      {client.left, client.top, client.left + covered.right, client.top + covered.bottom});
+  EXPECT_TRUE(WaitUntil([&] { return !Shows(s.CaptureClient(), covered, kFill); }, 10s));
+  const toolkit::Pixmap repainted = s.CaptureClient();
+  EXPECT_TRUE(StartIsClear(repainted));
+  for (const auto& [x, y] : {std::pair{5, 5}, {200, 100}, {310, 230}, {5, 230}}) {
+    EXPECT_EQ(repainted.At(x, y), kFace) << x << "," << y;
+  }
+}
+
+// The sample photograph arrives on screen pixel for pixel, inside the placement range.
+TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::Sample);
+  toolkit::TBitmap photo(toolkit::Edition::Five);
+  photo.LoadFromFile(SamplePhotoPath().string());
+  const RunGeometry g = Geometry(s);
+  const toolkit::Rect client = s.Client();
+  const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
+
+  // A stamp is whole where it is visible until a later pass draws over it.
+  const auto whole_stamp_at = [&](const toolkit::Pixmap& seen, int ox, int oy) {
+    const toolkit::Rect on_screen =
+        Intersect({ox, oy, ox + photo.Width(), oy + photo.Height()}, visible);
+    if (on_screen.Width() < 32 || on_screen.Height() < 32) return false;
+    for (int y = on_screen.top; y < on_screen.bottom; ++y) {
+      for (int x = on_screen.left; x < on_screen.right; ++x) {
+        if (Contains(kStartButton, x, y)) continue;
+        if (seen.At(x, y) != photo.Pixels().At(x - ox, y - oy)) return false;
+      }
+    }
+    return true;
+  };
+  const toolkit::Rect origins = Intersect(g.stamp_origins, visible);
+  const auto shows_whole_stamp = [&] {
+    const toolkit::Pixmap seen = s.CaptureClient();
+    for (int oy = origins.top; oy < origins.bottom; ++oy) {
+      for (int ox = origins.left; ox < origins.right; ++ox) {
+        if (whole_stamp_at(seen, ox, oy)) return true;
+      }
+    }
+    return false;
+  };
+
+  s.ClickStart();
+  EXPECT_TRUE(WaitUntil(shows_whole_stamp, 20s))
+      << "no whole stamp of the photograph within the placement range";
+  desktop().MovePointer(client.left + 5, 400);
+  EXPECT_TRUE(s.WaitUntilAnswering(20s));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, MontageRun, ::testing::Values("vorlenta5", "vorlenta4"));
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,20 @@
+#pragma once
+// The X server a test program shares among its tests: started on first use, stopped at exit.
+
+#include "tests/e2e/desktop.h"
+#include "tests/e2e/x_server.h"
+
+namespace e2e {
+
+struct Screen {
+  explicit Screen(XServer::Manager manager) : server(manager), desktop(server.DisplayName()) {}
+  XServer server;
+  Desktop desktop;
+};
+
+inline Screen& TheScreen(XServer::Manager manager) {
+  static Screen screen(manager);
+  return screen;
+}
+
+}  // namespace e2e

@@ -1,0 +1,86 @@
+#include "tests/e2e/x_server.h"
+
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+constexpr auto kStartLimit = std::chrono::seconds(15);
+
+// Xvfb writes the display number it chose, then a newline, once it accepts clients.
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char c = 0;
+    if (read(fd, &c, 1) != 1) break;
+    if (c == '\n') return number;
+    number += c;
+  }
+  throw std::runtime_error("Xvfb did not report a display");
+}
+
+bool ManagerAnnounced(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                     &type, &format, &count, &remaining, &data);
+  if (data) XFree(data);
+  return count == 1;
+}
+
+}  // namespace
+
+XServer::XServer(Manager manager) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  ChildProcess::Options xvfb;
+  xvfb.argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+               "-screen",   "0",          "1280x1024x24",
+               "-nolisten", "tcp",        "-noreset"};
+  xvfb.keep_fd = fds[1];
+  xvfb_ = std::make_unique<ChildProcess>(xvfb);
+  close(fds[1]);
+  try {
+    display_name_ = ":" + ReadDisplayNumber(fds[0]);
+  } catch (...) {
+    close(fds[0]);
+    throw;
+  }
+  close(fds[0]);
+  if (manager == Manager::Absent) return;
+
+  ChildProcess::Options openbox;
+  openbox.argv = {"openbox", "--sm-disable"};
+  openbox.env = {{"DISPLAY", display_name_}};
+  window_manager_ = std::make_unique<ChildProcess>(openbox);
+  Display* display = XOpenDisplay(display_name_.c_str());
+  if (!display) throw std::runtime_error("cannot connect to " + display_name_);
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  bool announced = false;
+  while (!(announced = ManagerAnnounced(display)) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  XCloseDisplay(display);
+  if (!announced) throw std::runtime_error("openbox did not start");
+}
+
+XServer::~XServer() {
+  window_manager_.reset();
+  xvfb_.reset();
+}
+
+}  // namespace e2e
