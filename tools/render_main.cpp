@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/allocator_tuning.h"
 #include "tools/png_writer.h"
 #include "tools/render.h"
 #include "tools/render_options.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   // The system's reasons in error messages follow the user's language.
   std::setlocale(LC_ALL, "");
+  toolkit::KeepFreedBlocksForReuse();
 
   tools::RenderOptions options;
   try {
