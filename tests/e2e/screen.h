@@ -6,14 +6,14 @@
 
 namespace e2e {
 
-struct Screen {
-  explicit Screen(XServer::Manager manager) : server(manager), desktop(server.DisplayName()) {}
+struct TestScreen {
+  explicit TestScreen(XServer::Manager manager) : server(manager), desktop(server.DisplayName()) {}
   XServer server;
   Desktop desktop;
 };
 
-inline Screen& TheScreen(XServer::Manager manager) {
-  static Screen screen(manager);
+inline TestScreen& TheScreen(XServer::Manager manager) {
+  static TestScreen screen(manager);
   return screen;
 }
 
