@@ -55,17 +55,16 @@ Palette ReadPalette(std::span<const std::uint8_t> file, const BmpHeader& header)
   const std::size_t depth_limit = std::size_t{1} << header.bits_per_pixel;
   const std::uint64_t declared_bytes =
       std::uint64_t{header.palette_count} * header.palette_entry_bytes;
-  if (header.palette_count > depth_limit &&
-      declared_bytes > file.size() - header.palette_offset) {
+  if (header.palette_count > depth_limit && declared_bytes > file.size() - header.palette_offset) {
     throw DecodeError("bmp: palette of " + std::to_string(header.palette_count) +
                       " entries does not fit in the file");
   }
 
   // Only entries before the pixel data are colours; the rest of the count reads as black
   // (q/pal8os2sp stops its table early and lets bfOffBits say so).
-  const std::size_t room = (header.pixel_offset - header.palette_offset) / header.palette_entry_bytes;
-  const std::size_t entries =
-      std::min({std::size_t{header.palette_count}, depth_limit, room});
+  const std::size_t room =
+      (header.pixel_offset - header.palette_offset) / header.palette_entry_bytes;
+  const std::size_t entries = std::min({std::size_t{header.palette_count}, depth_limit, room});
 
   Palette palette;
   palette.fill(toolkit::clBlack);

@@ -57,7 +57,8 @@ RawInfo ReadInfo(ByteCursor& in) {
   raw.planes = in.U16();
   raw.bits = in.U16();
   raw.compression = in.U32();
-  in.Skip(12);  // image size and density: decoding does not need them, so their values are not trusted
+  in.Skip(
+      12);  // image size and density: decoding does not need them, so their values are not trusted
   raw.colors_used = in.U32();
   return raw;
 }
@@ -101,8 +102,8 @@ void CheckDimensions(const RawInfo& raw, Compression compression) {
   // |height| is taken in 64 bits, so INT32_MIN (which has no 32-bit negation) falls out here too.
   const std::int64_t rows = raw.height < 0 ? -raw.height : raw.height;
   if (rows < 1 || rows > kMaxDimension) {
-    Reject("height " + std::to_string(raw.height) + " outside 1.." +
-           std::to_string(kMaxDimension) + " in magnitude");
+    Reject("height " + std::to_string(raw.height) + " outside 1.." + std::to_string(kMaxDimension) +
+           " in magnitude");
   }
   const bool rle = compression == Compression::kRle8 || compression == Compression::kRle4;
   if (rle && raw.height < 0) Reject("RLE bitmaps are stored bottom-up only");
@@ -117,7 +118,7 @@ void CheckDimensions(const RawInfo& raw, Compression compression) {
 
 ChannelMasks DefaultMasks(int bits) {
   if (bits == 16) return {0x7C00, 0x03E0, 0x001F};  // 5-5-5, top bit unused
-  return {0x00FF0000, 0x0000FF00, 0x000000FF};       // 8-8-8, top byte unused
+  return {0x00FF0000, 0x0000FF00, 0x000000FF};      // 8-8-8, top byte unused
 }
 
 }  // namespace

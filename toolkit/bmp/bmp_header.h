@@ -26,9 +26,9 @@ struct ChannelMasks {
 };
 
 struct BmpHeader {
-  int width = 0;         // 1 .. kMaxDimension
-  int height = 0;        // 1 .. kMaxDimension, whatever the stored sign
-  bool top_down = false; // negative stored height: first stored row is the top one
+  int width = 0;           // 1 .. kMaxDimension
+  int height = 0;          // 1 .. kMaxDimension, whatever the stored sign
+  bool top_down = false;   // negative stored height: first stored row is the top one
   int bits_per_pixel = 0;  // 1, 4, 8, 16, 24 or 32
   Compression compression = Compression::kNone;
 

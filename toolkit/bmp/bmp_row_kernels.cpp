@@ -4,11 +4,12 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
-#define BMP_HAVE_X86_SHUFFLE 1
+#define BMP_X86 1
 #endif
 
 // Indexing here goes through row.data(): the row span was bounds-checked as a whole by the caller,
-// and every loop below stays inside it (the vector loops stop while a full 16-byte load still fits).
+// and every loop below stays inside it (the vector loops stop while a full 16-byte load still
+// fits).
 
 namespace bmp::kernels {
 namespace {
@@ -25,7 +26,7 @@ std::uint32_t Load32(const std::uint8_t* p) {
 
 void WriteAhead(const toolkit::TColor* line) { __builtin_prefetch(line, 1); }
 
-#if BMP_HAVE_X86_SHUFFLE
+#if BMP_X86
 // SSSE3 (every x86-64 CPU since 2006) has a byte shuffle that reorders four pixels in one
 // instruction, which turns 24-bit and whole-byte 32-bit rows into a streaming copy. Chosen at run
 // time, so the library still builds for, and runs on, plain x86-64.
@@ -35,7 +36,7 @@ bool HasByteShuffle() {
 }
 
 __attribute__((target("ssse3"))) inline void ShuffleFour(const std::uint8_t* in,
-                                                        toolkit::TColor* to, __m128i order) {
+                                                         toolkit::TColor* to, __m128i order) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(v, order));
 }
@@ -43,7 +44,7 @@ __attribute__((target("ssse3"))) inline void ShuffleFour(const std::uint8_t* in,
 // Converts the first pixels of a row with the shuffle control `order`, four per step, each step
 // reading 16 bytes from `stride * x`; returns how many pixels it converted.
 __attribute__((target("ssse3"))) std::size_t Shuffle(Row row, OutRow out, Ahead ahead,
-                                                    std::size_t stride, __m128i order) {
+                                                     std::size_t stride, __m128i order) {
   const std::uint8_t* in = row.data();
   toolkit::TColor* to = out.data();
   std::size_t x = 0;
@@ -116,9 +117,10 @@ void Indexed8(Row row, OutRow out, Ahead ahead, const Palette& palette) {
 void Bgr24(Row row, OutRow out, Ahead ahead) {
   assert(row.size() == out.size() * 3);
   std::size_t x = 0;
-#if BMP_HAVE_X86_SHUFFLE
+#if BMP_X86
   if (HasByteShuffle()) {
-    x = Shuffle(row, out, ahead, 3, _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1));
+    x = Shuffle(row, out, ahead, 3,
+                _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1));
   }
 #endif
   for (; x < out.size(); ++x) {
@@ -131,7 +133,7 @@ void ByteChannels32(Row row, OutRow out, Ahead ahead, int red_shift, int green_s
   assert(row.size() == out.size() * 4);
   assert(red_shift % 8 == 0 && green_shift % 8 == 0 && blue_shift % 8 == 0);
   std::size_t x = 0;
-#if BMP_HAVE_X86_SHUFFLE
+#if BMP_X86
   if (HasByteShuffle()) {
     alignas(16) std::int8_t order[16];
     for (int p = 0; p < 4; ++p) {
@@ -145,9 +147,19 @@ void ByteChannels32(Row row, OutRow out, Ahead ahead, int red_shift, int green_s
 #endif
   for (; x < out.size(); ++x) {
     const std::uint32_t p = Load32(row.data() + 4 * x);
-    out[x] = (p >> red_shift & 0xFF) | (p >> green_shift & 0xFF) << 8 |
-             (p >> blue_shift & 0xFF) << 16;
+    out[x] =
+        (p >> red_shift & 0xFF) | (p >> green_shift & 0xFF) << 8 | (p >> blue_shift & 0xFF) << 16;
   }
+}
+
+void Fill(toolkit::TColor* to, std::size_t n, toolkit::TColor colour) {
+  std::size_t x = 0;
+#if BMP_X86
+  // SSE2 is part of x86-64 itself: no run-time check needed.
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), four);
+#endif
+  for (; x < n; ++x) to[x] = colour;
 }
 
 void Masked16(Row row, OutRow out, const MaskedPixelFormat& format) {

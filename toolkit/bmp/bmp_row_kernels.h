@@ -3,6 +3,7 @@
 // checked the row against the file, so these loops carry no per-pixel checks; each asserts once
 // that the row holds exactly the bytes its out.size() pixels need, and reads nothing outside it.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -32,6 +33,9 @@ void Bgr24(Row row, OutRow out, Ahead ahead);
 // 32-bit pixels whose channels are whole bytes at the given bit shifts (0, 8, 16 or 24).
 void ByteChannels32(Row row, OutRow out, Ahead ahead, int red_shift, int green_shift,
                     int blue_shift);
+
+// Sets n pixels to one colour: RLE runs and the pixels an RLE stream skips.
+void Fill(toolkit::TColor* to, std::size_t n, toolkit::TColor colour);
 
 // 16- and 32-bit pixels with any valid masks.
 void Masked16(Row row, OutRow out, const MaskedPixelFormat& format);

@@ -1,10 +1,9 @@
-#include "toolkit/bmp/bmp_pixels.h"
-
 #include <cassert>
 #include <cstddef>
 #include <string>
 
 #include "toolkit/bmp/bmp_decoder.h"
+#include "toolkit/bmp/bmp_pixels.h"
 #include "toolkit/bmp/bmp_row_kernels.h"
 #include "toolkit/bmp/byte_cursor.h"
 
@@ -33,9 +32,8 @@ void ForEachRow(std::span<const std::uint8_t> file, const BmpHeader& header, too
     throw DecodeError("bmp: pixel data truncated: " + std::to_string(header.width) + " x " +
                       std::to_string(header.height) + " at " +
                       std::to_string(header.bits_per_pixel) + " bits needs " +
-                      std::to_string(needed) + " bytes, the file has " +
-                      std::to_string(available) + " after offset " +
-                      std::to_string(header.pixel_offset));
+                      std::to_string(needed) + " bytes, the file has " + std::to_string(available) +
+                      " after offset " + std::to_string(header.pixel_offset));
   }
 
   out.Reset(header.width, header.height);

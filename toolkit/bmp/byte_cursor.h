@@ -24,7 +24,10 @@ class ByteCursor {
     if (pos > bytes_.size()) Fail("seek", pos - pos_);
     pos_ = pos;
   }
-  void Skip(std::size_t n) { Require(n, "skip"); pos_ += n; }
+  void Skip(std::size_t n) {
+    Require(n, "skip");
+    pos_ += n;
+  }
 
   std::uint8_t U8() {
     Require(1, "byte");
