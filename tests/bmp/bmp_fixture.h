@@ -32,7 +32,7 @@ struct BmpSpec {
   std::vector<toolkit::TColor> palette;               // written as-is, 3 or 4 bytes per entry
   std::optional<std::array<std::uint32_t, 3>> masks;  // red, green, blue at offset 54
   std::optional<std::uint32_t> pixel_offset;  // default: after the palette; earlier cuts it there
-  Bytes pixels;                                       // exactly as stored
+  Bytes pixels;                               // exactly as stored
 };
 
 inline void Put16(Bytes& b, std::size_t at, std::uint32_t v) {

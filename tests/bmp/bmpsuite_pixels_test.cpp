@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "tests/bmp/bmp_fixture.h"
@@ -31,22 +32,24 @@ struct FamilyCase {
 };
 
 const FamilyCase kFamilies[] = {
-    {"g/pal8.bmp", "g/pal8-0.bmp"},           {"g/pal8.bmp", "g/pal8os2.bmp"},
-    {"g/pal8.bmp", "g/pal8rle.bmp"},          {"g/pal8.bmp", "g/pal8topdown.bmp"},
-    {"g/pal8.bmp", "g/pal8v4.bmp"},           {"g/pal8.bmp", "g/pal8v5.bmp"},
-    {"g/pal8.bmp", "q/pal8offs.bmp"},         {"g/pal8.bmp", "q/pal8os2-hs.bmp"},
-    {"g/pal8.bmp", "q/pal8os2-sz.bmp"},       {"g/pal8.bmp", "q/pal8os2sp.bmp"},
-    {"g/pal8.bmp", "q/pal8os2v2.bmp"},        {"g/pal8.bmp", "q/pal8os2v2-sz.bmp"},
-    {"g/pal8.bmp", "q/pal8os2v2-40sz.bmp"},   {"g/pal8.bmp", "q/pal8oversizepal.bmp"},
-    {"g/rgb24.bmp", "g/rgb24pal.bmp"},        {"g/rgb24.bmp", "g/rgb32.bmp"},
-    {"g/rgb24.bmp", "g/rgb32bf.bmp"},         {"g/rgb24.bmp", "g/rgb32bfdef.bmp"},
-    {"g/rgb24.bmp", "q/rgb24largepal.bmp"},   {"g/rgb24.bmp", "q/rgb24lprof.bmp"},
-    {"g/rgb24.bmp", "q/rgb32-xbgr.bmp"},      {"g/rgb24.bmp", "q/rgb32fakealpha.bmp"},
-    {"g/rgb24.bmp", "q/rgb32h52.bmp"},        {"g/pal4.bmp", "g/pal4rle.bmp"},
-    {"g/pal1.bmp", "g/pal1wb.bmp"},           {"g/rgb16.bmp", "g/rgb16bfdef.bmp"},
-    {"g/rgb16.bmp", "q/rgb16faketrns.bmp"},   {"g/rgb16-565.bmp", "g/rgb16-565pal.bmp"},
-    {"q/rgba32-1.bmp", "q/rgba32-2.bmp"},     {"q/rgba32-1.bmp", "q/rgba32h56.bmp"},
+    {"g/pal8.bmp", "g/pal8-0.bmp"},         {"g/pal8.bmp", "g/pal8os2.bmp"},
+    {"g/pal8.bmp", "g/pal8rle.bmp"},        {"g/pal8.bmp", "g/pal8topdown.bmp"},
+    {"g/pal8.bmp", "g/pal8v4.bmp"},         {"g/pal8.bmp", "g/pal8v5.bmp"},
+    {"g/pal8.bmp", "q/pal8offs.bmp"},       {"g/pal8.bmp", "q/pal8os2-hs.bmp"},
+    {"g/pal8.bmp", "q/pal8os2-sz.bmp"},     {"g/pal8.bmp", "q/pal8os2sp.bmp"},
+    {"g/pal8.bmp", "q/pal8os2v2.bmp"},      {"g/pal8.bmp", "q/pal8os2v2-sz.bmp"},
+    {"g/pal8.bmp", "q/pal8os2v2-40sz.bmp"}, {"g/pal8.bmp", "q/pal8oversizepal.bmp"},
+    {"g/rgb24.bmp", "g/rgb24pal.bmp"},      {"g/rgb24.bmp", "g/rgb32.bmp"},
+    {"g/rgb24.bmp", "g/rgb32bf.bmp"},       {"g/rgb24.bmp", "g/rgb32bfdef.bmp"},
+    {"g/rgb24.bmp", "q/rgb24largepal.bmp"}, {"g/rgb24.bmp", "q/rgb24lprof.bmp"},
+    {"g/rgb24.bmp", "q/rgb32-xbgr.bmp"},    {"g/rgb24.bmp", "q/rgb32fakealpha.bmp"},
+    {"g/rgb24.bmp", "q/rgb32h52.bmp"},      {"g/pal4.bmp", "g/pal4rle.bmp"},
+    {"g/pal1.bmp", "g/pal1wb.bmp"},         {"g/rgb16.bmp", "g/rgb16bfdef.bmp"},
+    {"g/rgb16.bmp", "q/rgb16faketrns.bmp"}, {"g/rgb16-565.bmp", "g/rgb16-565pal.bmp"},
+    {"q/rgba32-1.bmp", "q/rgba32-2.bmp"},   {"q/rgba32-1.bmp", "q/rgba32h56.bmp"},
 };
+
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.member; }
 
 class Family : public testing::TestWithParam<FamilyCase> {};
 
@@ -111,6 +114,10 @@ const SpotCase kSpots[] = {
     {"q/pal4rlecut.bmp", 126, 3, RGB(128, 0, 255)},
     {"q/pal8rletrns.bmp", 0, 0, RGB(255, 0, 0)},
 };
+
+void PrintTo(const SpotCase& c, std::ostream* os) {
+  *os << c.file << " (" << c.x << ", " << c.y << ")";
+}
 
 class Spot : public testing::TestWithParam<SpotCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -35,54 +36,65 @@ Bytes With(std::function<void(BmpSpec&)> edit) {
 
 struct FaultCase {
   std::string name;
-  std::function<Bytes()> file;
+  std::function<void(BmpSpec&)> edit;      // applied to the valid picture's description
+  std::function<void(Bytes&)> patch = {};  // then, if set, to its bytes
 };
 
+void Nothing(BmpSpec&) {}
+
 const FaultCase kFaults[] = {
-    {"NoSignature", [] { Bytes b = With([](BmpSpec&) {}); b[0] = 'X'; return b; }},
-    {"Os2BitmapArray", [] { Bytes b = With([](BmpSpec&) {}); b[1] = 'A'; return b; }},
-    {"HeaderSize16", [] { return With([](BmpSpec& s) { s.header_bytes = 16; }); }},
-    {"HeaderSize39", [] { return With([](BmpSpec& s) { s.header_bytes = 39; }); }},
-    {"HeaderSize66", [] { return With([](BmpSpec& s) { s.header_bytes = 66; }); }},
-    {"HeaderLargerThanTheFile",
-     [] { Bytes b = With([](BmpSpec&) {}); bmp_test::Put32(b, 14, 1u << 30); return b; }},
-    {"Planes0", [] { return With([](BmpSpec& s) { s.planes = 0; }); }},
-    {"Planes2", [] { return With([](BmpSpec& s) { s.planes = 2; }); }},
-    {"Bits0", [] { return With([](BmpSpec& s) { s.bits = 0; }); }},
-    {"Bits2", [] { return With([](BmpSpec& s) { s.bits = 2; }); }},
-    {"Bits64", [] { return With([](BmpSpec& s) { s.bits = 64; }); }},
-    {"CoreHeader32Bits", [] { return With([](BmpSpec& s) { s.header_bytes = 12; s.bits = 32; }); }},
-    {"Width0", [] { return With([](BmpSpec& s) { s.width = 0; }); }},
-    {"WidthNegative", [] { return With([](BmpSpec& s) { s.width = -2; }); }},
-    {"WidthOverTheMaximum", [] { return With([](BmpSpec& s) { s.width = bmp::kMaxDimension + 1; }); }},
-    {"Height0", [] { return With([](BmpSpec& s) { s.height = 0; }); }},
-    {"HeightOverTheMaximum",
-     [] { return With([](BmpSpec& s) { s.height = bmp::kMaxDimension + 1; }); }},
-    {"TopDownHeightOverTheMaximum",
-     [] { return With([](BmpSpec& s) { s.height = -bmp::kMaxDimension - 1; }); }},
-    {"HeightInt32Min", [] { return With([](BmpSpec& s) { s.height = INT32_MIN; }); }},
-    {"CoreHeaderWidth0", [] { return With([](BmpSpec& s) { s.header_bytes = 12; s.width = 0; }); }},
-    {"Jpeg", [] { return With([](BmpSpec& s) { s.compression = 4; }); }},
-    {"Png", [] { return With([](BmpSpec& s) { s.compression = 5; }); }},
-    {"AlphaBitfields", [] { return With([](BmpSpec& s) { s.compression = 6; }); }},
-    {"UnknownCompression", [] { return With([](BmpSpec& s) { s.compression = 0x7FFFFFFF; }); }},
-    {"BitfieldsAt24Bits", [] {
-       return With([](BmpSpec& s) { s.compression = 3; s.masks = {{0xFF0000, 0xFF00, 0xFF}}; });
+    {"NoSignature", Nothing, [](Bytes& b) { b[0] = 'X'; }},
+    {"Os2BitmapArray", Nothing, [](Bytes& b) { b[1] = 'A'; }},
+    {"HeaderSize16", [](BmpSpec& s) { s.header_bytes = 16; }},
+    {"HeaderSize39", [](BmpSpec& s) { s.header_bytes = 39; }},
+    {"HeaderSize66", [](BmpSpec& s) { s.header_bytes = 66; }},
+    {"HeaderLargerThanTheFile", Nothing, [](Bytes& b) { bmp_test::Put32(b, 14, 1u << 30); }},
+    {"Planes0", [](BmpSpec& s) { s.planes = 0; }},
+    {"Planes2", [](BmpSpec& s) { s.planes = 2; }},
+    {"Bits0", [](BmpSpec& s) { s.bits = 0; }},
+    {"Bits2", [](BmpSpec& s) { s.bits = 2; }},
+    {"Bits64", [](BmpSpec& s) { s.bits = 64; }},
+    {"CoreHeader32Bits", [](BmpSpec& s) { s.header_bytes = 12, s.bits = 32; }},
+    {"Width0", [](BmpSpec& s) { s.width = 0; }},
+    {"WidthNegative", [](BmpSpec& s) { s.width = -2; }},
+    {"WidthOverTheMaximum", [](BmpSpec& s) { s.width = bmp::kMaxDimension + 1; }},
+    {"Height0", [](BmpSpec& s) { s.height = 0; }},
+    {"HeightOverTheMaximum", [](BmpSpec& s) { s.height = bmp::kMaxDimension + 1; }},
+    {"TopDownHeightOverTheMaximum", [](BmpSpec& s) { s.height = -bmp::kMaxDimension - 1; }},
+    {"HeightInt32Min", [](BmpSpec& s) { s.height = INT32_MIN; }},
+    {"CoreHeaderWidth0", [](BmpSpec& s) { s.header_bytes = 12, s.width = 0; }},
+    {"Jpeg", [](BmpSpec& s) { s.compression = 4; }},
+    {"Png", [](BmpSpec& s) { s.compression = 5; }},
+    {"AlphaBitfields", [](BmpSpec& s) { s.compression = 6; }},
+    {"UnknownCompression", [](BmpSpec& s) { s.compression = 0x7FFFFFFF; }},
+    {"BitfieldsAt24Bits",
+     [](BmpSpec& s) {
+       s.compression = 3, s.masks = {{0xFF0000, 0xFF00, 0xFF}};
      }},
+    // In a 64-byte OS/2 header, compression 3 is Huffman 1D, not bit fields, even with masks.
     {"Os2HuffmanCompression",
-     [] { return With([](BmpSpec& s) { s.header_bytes = 64; s.bits = 1; s.compression = 3; }); }},
-    {"Os2Rle24Compression",
-     [] { return With([](BmpSpec& s) { s.header_bytes = 64; s.compression = 4; }); }},
-    {"PixelOffsetInsideTheHeader",
-     [] { Bytes b = With([](BmpSpec&) {}); bmp_test::Put32(b, 10, 20); return b; }},
-    {"PixelOffsetPastTheEnd",
-     [] { Bytes b = With([](BmpSpec&) {}); bmp_test::Put32(b, 10, 0xFFFFFFF0); return b; }},
+     [](BmpSpec& s) {
+       s.header_bytes = 64, s.bits = 16, s.compression = 3;
+       s.masks = {{0xF800, 0x07E0, 0x001F}};
+     }},
+    {"Os2Rle24Compression", [](BmpSpec& s) { s.header_bytes = 64, s.compression = 4; }},
+    {"PixelOffsetInsideTheHeader", Nothing, [](Bytes& b) { bmp_test::Put32(b, 10, 20); }},
+    {"PixelOffsetInsideTheMasks",
+     [](BmpSpec& s) {
+       s.bits = 32, s.compression = 3, s.masks = {{0xFF0000, 0xFF00, 0xFF}};
+       s.pixels.resize(16);
+     },
+     [](Bytes& b) { bmp_test::Put32(b, 10, 54); }},
+    {"PixelOffsetPastTheEnd", Nothing, [](Bytes& b) { bmp_test::Put32(b, 10, 0xFFFFFFF0); }},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class HeaderFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(HeaderFault, IsRejected) {
-  const Bytes file = GetParam().file();
+  Bytes file = With(GetParam().edit);
+  if (GetParam().patch) GetParam().patch(file);
   toolkit::Pixmap out;
   EXPECT_THROW(bmp::Decode(file, out), bmp::DecodeError);
 }
@@ -160,8 +172,13 @@ TEST(Header, GarbageIsRejected) {
   Bytes ff(200, 0xFF);
   ff[0] = 'B';
   ff[1] = 'M';
-  const Bytes inputs[] = {{}, {'B'}, {'B', 'M'}, Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                          Bytes(text.begin(), text.end()), ff, Bytes(100, 0)};
+  const Bytes inputs[] = {{},
+                          {'B'},
+                          {'B', 'M'},
+                          Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                          Bytes(text.begin(), text.end()),
+                          ff,
+                          Bytes(100, 0)};
   for (const Bytes& input : inputs) {
     toolkit::Pixmap out;
     EXPECT_THROW(bmp::Decode(input, out), bmp::DecodeError) << input.size() << " bytes";

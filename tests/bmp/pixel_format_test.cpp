@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,16 @@ std::vector<TColor> Palette256WithEntry200() {
 
 const PictureCase kPictures[] = {
     // Sub-byte pixels are packed most significant bit first; a row's last byte may be partial.
-    {"OneBitAcrossAByteBoundary", Picture(11, 2, 1, PaddedRows({{0xAB, 0xC0}, {0x12, 0x30}}), {A, B}),
+    {"OneBitAcrossAByteBoundary",
+     Picture(11, 2, 1, PaddedRows({{0xAB, 0xC0}, {0x12, 0x30}}), {A, B}),
      {A, A, A, B, A, A, B, A, A, A, B, /**/ B, A, B, A, B, A, B, B, B, B, A}},
     {"FourBitWithIndicesPastThePalette",
      Picture(3, 2, 4, PaddedRows({{0x0F, 0xF0}, {0x12, 0x30}}), {Z, A, B, C}),
      {A, B, C, /**/ Z, K, K}},
     {"EightBit", Picture(3, 1, 8, PaddedRows({{0, 3, 255}}), {Z, A, B, C}), {Z, C, K}},
     {"SixteenBitDefaultsTo555AndIgnoresTheTopBit",
-     Picture(2, 1, 16, PaddedRows({{0xFF, 0xFF, 0x63, 0x0C}})), {W, RGB(25, 25, 25)}},
+     Picture(2, 1, 16, PaddedRows({{0xFF, 0xFF, 0x63, 0x0C}})),
+     {W, RGB(25, 25, 25)}},
     {"TwentyFourBitIsBlueGreenRed",
      Picture(3, 1, 24, PaddedRows({{0x33, 0x22, 0x11, 0, 0, 255, 255, 255, 255}})),
      {RGB(0x11, 0x22, 0x33), A, W}},
@@ -75,24 +78,34 @@ const PictureCase kPictures[] = {
      Picture(2, 1, 32, PaddedRows({{0x33, 0x22, 0x11, 0xFF, 0, 255, 0, 0x80}})),
      {RGB(0x11, 0x22, 0x33), B}},
     {"RowsAreStoredBottomUp", Picture(1, 2, 24, PaddedRows({{0, 0, 255}, {255, 0, 0}})), {C, A}},
-    {"NegativeHeightStoresRowsTopDown", Picture(1, -2, 24, PaddedRows({{0, 0, 255}, {255, 0, 0}})),
+    {"NegativeHeightStoresRowsTopDown",
+     Picture(1, -2, 24, PaddedRows({{0, 0, 255}, {255, 0, 0}})),
      {A, C}},
-    {"TopDownIndexedRows", Picture(2, -2, 8, PaddedRows({{1, 2}, {3, 0}}), {Z, A, B, C}),
+    {"TopDownIndexedRows",
+     Picture(2, -2, 8, PaddedRows({{1, 2}, {3, 0}}), {Z, A, B, C}),
      {A, B, /**/ C, Z}},
     // Colour tables.
     {"CountZeroMeansTwoToTheBits",
-     WithCount(Picture(1, 1, 8, PaddedRows({{200}}), Palette256WithEntry200()), 0), {A}},
+     WithCount(Picture(1, 1, 8, PaddedRows({{200}}), Palette256WithEntry200()), 0),
+     {A}},
     {"CountBelowTwoToTheBitsLeavesTheRestBlack",
-     WithCount(Picture(3, 1, 8, PaddedRows({{1, 2, 3}}), {Z, A, B, C}), 2), {A, K, K}},
+     WithCount(Picture(3, 1, 8, PaddedRows({{1, 2, 3}}), {Z, A, B, C}), 2),
+     {A, K, K}},
     {"ImplicitCountWithAShortTableReadsTheRestAsBlack",
-     WithCount(Picture(3, 1, 8, PaddedRows({{1, 0, 2}}), {Z, A}), 0), {A, Z, K}},
+     WithCount(Picture(3, 1, 8, PaddedRows({{1, 0, 2}}), {Z, A}), 0),
+     {A, Z, K}},
     {"CountAboveTwoToTheBitsIsClamped",
-     WithCount(Picture(2, 1, 1, PaddedRows({{0x40}}), {A, B, C}), 3), {A, B}},
-    {"CoreHeaderEntriesAreThreeBytes", CoreHeader(Picture(2, 1, 1, PaddedRows({{0x40}}), {C, B})),
+     WithCount(Picture(2, 1, 1, PaddedRows({{0x40}}), {A, B, C}), 3),
+     {A, B}},
+    {"CoreHeaderEntriesAreThreeBytes",
+     CoreHeader(Picture(2, 1, 1, PaddedRows({{0x40}}), {C, B})),
      {C, B}},
     {"PaletteOfATrueColourFileIsIgnored",
-     WithCount(Picture(1, 1, 24, PaddedRows({{1, 2, 3}}), {A, B}), 0xFFFFFFFF), {RGB(3, 2, 1)}},
+     WithCount(Picture(1, 1, 24, PaddedRows({{1, 2, 3}}), {A, B}), 0xFFFFFFFF),
+     {RGB(3, 2, 1)}},
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class UncompressedPicture : public testing::TestWithParam<PictureCase> {};
 
@@ -149,15 +162,39 @@ const MaskCase kMasks[] = {
     {"Rgb565", 16, {0xF800, 0x07E0, 0x001F}, 3u << 11 | 7u << 5 | 31u, RGB(25, 28, 255)},
     {"TwoFiveNineBits", 16, {0x0003, 0x007C, 0xFF80}, 1u | 3u << 2 | 300u << 7, RGB(85, 25, 150)},
     {"OneBitChannel", 16, {0x8000, 0x7FE0, 0x001F}, 0x8000u | 512u << 5 | 1u, RGB(255, 128, 8)},
-    {"TwentyBitChannelNarrows", 32, {0x000FFFFF, 0x0FF00000, 0xF0000000},
-     0x80000u | 0x12u << 20 | 5u << 28, RGB(128, 18, 85)},
-    {"TenBitChannels", 32, {0x3FF00000, 0x000FFC00, 0x000003FF}, 1023u << 20 | 512u << 10,
+    {"TwentyBitChannelNarrows",
+     32,
+     {0x000FFFFF, 0x0FF00000, 0xF0000000},
+     0x80000u | 0x12u << 20 | 5u << 28,
+     RGB(128, 18, 85)},
+    {"TenBitChannels",
+     32,
+     {0x3FF00000, 0x000FFC00, 0x000003FF},
+     1023u << 20 | 512u << 10,
      RGB(255, 128, 0)},
-    {"BytesInTheOrderBgrx", 32, {0x00FF0000, 0x0000FF00, 0x000000FF}, 0xAA112233, RGB(0x11, 0x22, 0x33)},
-    {"BytesInTheOrderXbgr", 32, {0xFF000000, 0x00FF0000, 0x0000FF00}, 0x112233AA, RGB(0x11, 0x22, 0x33)},
-    {"BytesInTheOrderRgbx", 32, {0x000000FF, 0x0000FF00, 0x00FF0000}, 0xAA332211, RGB(0x11, 0x22, 0x33)},
-    {"BytesInTheOrderGxrb", 32, {0x0000FF00, 0xFF000000, 0x000000FF}, 0x22AA1133, RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderBgrx",
+     32,
+     {0x00FF0000, 0x0000FF00, 0x000000FF},
+     0xAA112233,
+     RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderXbgr",
+     32,
+     {0xFF000000, 0x00FF0000, 0x0000FF00},
+     0x112233AA,
+     RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderRgbx",
+     32,
+     {0x000000FF, 0x0000FF00, 0x00FF0000},
+     0xAA332211,
+     RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderGxrb",
+     32,
+     {0x0000FF00, 0xFF000000, 0x000000FF},
+     0x22AA1133,
+     RGB(0x11, 0x22, 0x33)},
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 class ChannelMasks : public testing::TestWithParam<MaskCase> {};
 
@@ -181,12 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Bitfields, ChannelMasks, testing::ValuesIn(kMasks),
 
 TEST(ChannelMasks, InvalidMasksAreRejected) {
   const std::pair<std::uint16_t, std::array<std::uint32_t, 3>> bad[] = {
-      {16, {0xFF00, 0x00FF, 0x0000}},      // zero blue (b/rgb16-880)
-      {32, {0x00000000, 0xFF00, 0xFF}},    // zero red
-      {16, {0x0F0F, 0x00F0, 0xF000}},      // red not contiguous
-      {16, {0xF800, 0x0FE0, 0x001F}},      // red and green overlap
-      {32, {0xFF0000, 0xFF0000, 0xFF}},    // red and green identical
-      {16, {0x7C00, 0x03E0, 0x1F0000}},    // blue beyond the 16-bit pixel
+      {16, {0xFF00, 0x00FF, 0x0000}},    // zero blue (b/rgb16-880)
+      {32, {0x00000000, 0xFF00, 0xFF}},  // zero red
+      {16, {0x0F0F, 0x00F0, 0xF000}},    // red not contiguous
+      {16, {0xF800, 0x0FE0, 0x001F}},    // red and green overlap
+      {32, {0xFF0000, 0xFF0000, 0xFF}},  // red and green identical
+      {16, {0x7C00, 0x03E0, 0x1F0000}},  // blue beyond the 16-bit pixel
   };
   for (const auto& [bits, masks] : bad) {
     BmpSpec s = Picture(1, 1, bits, PaddedRows({Bytes(bits / 8, 0)}));

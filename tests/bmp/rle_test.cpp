@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,55 +47,90 @@ struct RleCase {
 };
 
 const RleCase kRleCases[] = {
-    {"EncodedRunsAndEndsOfLine", 8, 4, 3,
+    {"EncodedRunsAndEndsOfLine",
+     8,
+     4,
+     3,
      {4, 1, 0, 0, 2, 2, 2, 3, 0, 0, 4, 3, 0, 1},
      {C, C, C, C, /**/ B, B, C, C, /**/ A, A, A, A}},
-    {"AbsoluteRunOfOddLengthSkipsItsPaddingByte", 8, 4, 2,
+    {"AbsoluteRunOfOddLengthSkipsItsPaddingByte",
+     8,
+     4,
+     2,
      {0, 3, 1, 2, 3, 0, 1, 1, 0, 1},
      {Z, Z, Z, Z, /**/ A, B, C, A}},
-    {"AbsoluteRunOfEvenLengthHasNoPadding", 8, 6, 1,
+    {"AbsoluteRunOfEvenLengthHasNoPadding",
+     8,
+     6,
+     1,
      {0, 4, 1, 2, 3, 1, 2, 2, 0, 1},
      {A, B, C, A, B, B}},
-    {"DeltaSkipsPixelsWhichKeepIndexZero", 8, 4, 3,
+    {"DeltaSkipsPixelsWhichKeepIndexZero",
+     8,
+     4,
+     3,
      {1, 1, 0, 2, 2, 1, 1, 2, 0, 1},
      {Z, Z, Z, Z, /**/ Z, Z, Z, B, /**/ A, Z, Z, Z}},
-    {"DeltaMayStopExactlyAtTheRightEdge", 8, 4, 2,
+    {"DeltaMayStopExactlyAtTheRightEdge",
+     8,
+     4,
+     2,
      {0, 2, 4, 0, 0, 0, 4, 2, 0, 1},
      {B, B, B, B, /**/ Z, Z, Z, Z}},
-    {"EarlyEndsOfLineLeaveTheRestAtIndexZero", 8, 4, 3,
+    {"EarlyEndsOfLineLeaveTheRestAtIndexZero",
+     8,
+     4,
+     3,
      {2, 1, 0, 0, 1, 2, 0, 0, 3, 3, 0, 1},
      {C, C, C, Z, /**/ B, Z, Z, Z, /**/ A, A, Z, Z}},
-    {"StreamWithoutEndOfBitmapLeavesTheRestAtIndexZero", 8, 4, 3,
+    {"StreamWithoutEndOfBitmapLeavesTheRestAtIndexZero",
+     8,
+     4,
+     3,
      {4, 1, 0, 0, 2, 2},
      {Z, Z, Z, Z, /**/ B, B, Z, Z, /**/ A, A, A, A}},
-    {"AbsoluteRunCutByTheEndOfTheFileIsDropped", 8, 4, 2,
+    {"AbsoluteRunCutByTheEndOfTheFileIsDropped",
+     8,
+     4,
+     2,
      {4, 1, 0, 0, 0, 4, 2, 2},
      {Z, Z, Z, Z, /**/ A, A, A, A}},
-    {"DeltaCutByTheEndOfTheFileIsDropped", 8, 4, 2,
-     {4, 1, 0, 2, 1},
-     {Z, Z, Z, Z, /**/ A, A, A, A}},
-    {"DeltaPastTheTopRowEndsThePicture", 8, 4, 2,
+    {"DeltaCutByTheEndOfTheFileIsDropped", 8, 4, 2, {4, 1, 0, 2, 1}, {Z, Z, Z, Z, /**/ A, A, A, A}},
+    {"DeltaPastTheTopRowEndsThePicture",
+     8,
+     4,
+     2,
      {4, 1, 0, 2, 0, 5, 4, 2, 0, 0, 4, 2, 0, 1},
      {Z, Z, Z, Z, /**/ A, A, A, A}},
-    {"DataAfterTheLastRowIsIgnored", 8, 2, 2,
+    {"DataAfterTheLastRowIsIgnored",
+     8,
+     2,
+     2,
      {2, 1, 0, 0, 2, 2, 0, 0, 2, 3, 0, 0, 9, 3, 0, 1},
      {B, B, /**/ A, A}},
-    {"IndicesPastThePaletteAreBlack", 8, 4, 1,
-     {1, 200, 0, 3, 255, 3, 4, 0, 0, 1},
-     {K, K, C, K}},
-    {"Rle4RunsAlternateTheTwoNibbles", 4, 5, 2,
+    {"IndicesPastThePaletteAreBlack", 8, 4, 1, {1, 200, 0, 3, 255, 3, 4, 0, 0, 1}, {K, K, C, K}},
+    {"Rle4RunsAlternateTheTwoNibbles",
+     4,
+     5,
+     2,
      {5, 0x12, 0, 0, 4, 0x33, 0, 1},
      {C, C, C, C, Z, /**/ A, B, A, B, A}},
-    {"Rle4AbsoluteRunPacksTwoPerByteAndPadsToAWord", 4, 5, 2,
+    {"Rle4AbsoluteRunPacksTwoPerByteAndPadsToAWord",
+     4,
+     5,
+     2,
      {0, 5, 0x12, 0x31, 0x20, 0, 0, 0, 1, 0x30, 0, 1},
      {C, Z, Z, Z, Z, /**/ A, B, C, A, B}},
-    {"Rle4AbsoluteRunOfTwoBytesHasNoPadding", 4, 5, 1,
+    {"Rle4AbsoluteRunOfTwoBytesHasNoPadding",
+     4,
+     5,
+     1,
      {0, 3, 0x12, 0x30, 2, 0x11, 0, 1},
      {A, B, C, A, A}},
-    {"Rle4DeltaAndEarlyEnd", 4, 3, 2,
-     {0, 2, 1, 1, 2, 0x33, 0, 1},
-     {Z, C, C, /**/ Z, Z, Z}},
+    {"Rle4DeltaAndEarlyEnd", 4, 3, 2, {0, 2, 1, 1, 2, 0x33, 0, 1}, {Z, C, C, /**/ Z, Z, Z}},
 };
+
+void PrintTo(const RleCase& c, std::ostream* os) { *os << c.name; }
 
 class RleStream : public testing::TestWithParam<RleCase> {};
 
@@ -128,6 +164,8 @@ const BadRleCase kBadRleCases[] = {
     {"Rle4AbsoluteRunPastTheRightEdge", 4, {0, 5, 0x11, 0x11, 0x10, 0, 0, 1}},
 };
 
+void PrintTo(const BadRleCase& c, std::ostream* os) { *os << c.name; }
+
 class BadRleStream : public testing::TestWithParam<BadRleCase> {};
 
 TEST_P(BadRleStream, IsRejected) {
@@ -145,8 +183,10 @@ TEST(RleHeader, CompressionMustMatchTheDepth) {
   s.height = 1;
   s.palette = {Z, A};
   s.pixels = {2, 1, 0, 1};
-  for (const auto& [bits, compression] : {std::pair{4, bmp_test::kBiRle8}, {8, bmp_test::kBiRle4},
-                                          {24, bmp_test::kBiRle8}, {1, bmp_test::kBiRle4}}) {
+  for (const auto& [bits, compression] : {std::pair{4, bmp_test::kBiRle8},
+                                          {8, bmp_test::kBiRle4},
+                                          {24, bmp_test::kBiRle8},
+                                          {1, bmp_test::kBiRle4}}) {
     s.bits = static_cast<std::uint16_t>(bits);
     s.compression = compression;
     toolkit::Pixmap out;
