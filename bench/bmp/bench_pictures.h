@@ -27,14 +27,20 @@ namespace detail {
 class Writer {
  public:
   void U8(std::uint32_t v) { bytes.push_back(static_cast<std::uint8_t>(v)); }
-  void U16(std::uint32_t v) { U8(v); U8(v >> 8); }
-  void U32(std::uint32_t v) { U16(v & 0xFFFF); U16(v >> 16); }
+  void U16(std::uint32_t v) {
+    U8(v);
+    U8(v >> 8);
+  }
+  void U32(std::uint32_t v) {
+    U16(v & 0xFFFF);
+    U16(v >> 16);
+  }
   std::vector<std::uint8_t> bytes;
 };
 
 // Headers for a bottom-up picture; the pixel data must follow palette_entries 4-byte entries.
-inline Writer Headers(int width, int height, int bits, std::uint32_t compression, int palette_entries,
-               bool masks) {
+inline Writer Headers(int width, int height, int bits, std::uint32_t compression,
+                      int palette_entries, bool masks) {
   const std::uint32_t offset = 14 + 40 + (masks ? 12 : 0) + 4 * palette_entries;
   Writer w;
   w.U8('B');

@@ -55,8 +55,8 @@ void Stb(benchmark::State& state, const BenchPicture& p) {
   for (auto _ : state) {
     int w = 0, h = 0, channels = 0;
     // Four channels: the same 4 bytes per pixel the decoder writes.
-    stbi_uc* pixels = stbi_load_from_memory(p.file.data(), static_cast<int>(p.file.size()), &w,
-                                            &h, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(p.file.data(), static_cast<int>(p.file.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) {
       state.SkipWithError(stbi_failure_reason());
       break;
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   static const std::vector<BenchPicture> pictures = {
-      bmp_bench::Bgr24(4096, 4096),       bmp_bench::Bitfields32(4096, 4096),
-      bmp_bench::Palette8(4096, 4096),    bmp_bench::Rle8(4096, 4096),
+      bmp_bench::Bgr24(4096, 4096),    bmp_bench::Bitfields32(4096, 4096),
+      bmp_bench::Palette8(4096, 4096), bmp_bench::Rle8(4096, 4096),
       bmp_bench::Bgr24(286, 215),  // the size of the sample photograph
   };
   std::vector<std::string> labels;

@@ -23,11 +23,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
-      const double ns = run.GetAdjustedRealTime() *
-                        (run.time_unit == benchmark::kMillisecond   ? 1e6
-                         : run.time_unit == benchmark::kMicrosecond ? 1e3
-                         : run.time_unit == benchmark::kSecond      ? 1e9
-                                                                    : 1.0);
+      const double ns =
+          run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1e6
+                                       : run.time_unit == benchmark::kMicrosecond ? 1e3
+                                       : run.time_unit == benchmark::kSecond      ? 1e9
+                                                                                  : 1.0);
       (median ? median_ns_ : last_ns_)[run.run_name.function_name] = ns;
     }
   }
