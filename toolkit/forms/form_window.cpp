@@ -53,10 +53,21 @@ void FormWindow::RefreshFrame() {
 
 void FormWindow::Present(const Surface& surface, const Rect& r) {
   if (!shown()) return;
-  make_current();
-  const auto* first = surface.Pixels().Row(r.top) + r.left;
-  fl_draw_image(reinterpret_cast<const uchar*>(first), r.left, r.top, r.Width(), r.Height(), 4,
-                surface.Width() * 4);
+  if (share_memory_ &&
+      (!shared_ || shared_->Width() != surface.Width() || shared_->Height() != surface.Height())) {
+    shared_.reset();
+    shared_ = SharedImage::Create(fl_display, fl_visual->visual, fl_visual->depth, surface.Width(),
+                                  surface.Height());
+    share_memory_ = shared_ != nullptr;
+  }
+  if (shared_) {
+    shared_->Put(fl_xid(this), surface.Pixels(), r);
+  } else {
+    make_current();
+    const auto* first = surface.Pixels().Row(r.top) + r.left;
+    fl_draw_image(reinterpret_cast<const uchar*>(first), r.left, r.top, r.Width(), r.Height(), 4,
+                  surface.Width() * 4);
+  }
   // The loop is not served while a handler draws, so nothing else would send the request.
   XFlush(fl_display);
 }

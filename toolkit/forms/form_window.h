@@ -5,10 +5,12 @@
 #include <FL/Fl_Window.H>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "toolkit/color.h"
 #include "toolkit/forms/frame_extents.h"
+#include "toolkit/forms/shared_image.h"
 #include "toolkit/rect.h"
 
 namespace toolkit {
@@ -27,7 +29,8 @@ class FormWindow : public Fl_Window {
   // Zero on every side until the manager has framed the window, and without a manager.
   const FrameExtents& Frame() const { return frame_; }
 
-  // Copies r of the surface to the same place on the window, without waiting for the loop.
+  // Copies r of the surface to the same place on the window, without waiting for the loop: through
+  // memory shared with the server when it allows, else through FLTK.
   void Present(const Surface& surface, const Rect& r);
 
   // Told of every change of the client size, so the surface can follow it.
@@ -41,6 +44,8 @@ class FormWindow : public Fl_Window {
 
   TColor face_ = clBtnFace;
   FrameExtents frame_;
+  std::unique_ptr<SharedImage> shared_;
+  bool share_memory_ = true;  // until the server has once refused
 };
 
 Fl_Color ToFlColor(TColor color);
