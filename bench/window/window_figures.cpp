@@ -1,0 +1,83 @@
+// Prints the window's performance figures, measured on a private Xvfb:
+//   - the work of one stamp-only pass apart from the pause, in vorlenta5's real window at 680 × 442
+//     with the sample photograph: load, decode, draw and present, until the X server has done it;
+//   - the time from starting each program to its window being mapped;
+//   - the processor time each program uses while it waits for input.
+//
+//   window_figures [PASSES]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "bench/window/start_figures.h"
+#include "montage/run.h"
+#include "montage/system_services.h"
+#include "shell/image5.h"
+#include "shell/resources/main_icon.h"
+#include "tests/e2e/x_server.h"
+#include "toolkit/forms/application.h"
+#include "toolkit/forms/cursor.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::duration;
+
+// A run of exactly `passes` passes with no pause, the photograph read from its absolute path.
+class CountedPasses : public montage::SystemServices {
+ public:
+  CountedPasses(const toolkit::TForm& form, int passes) : form_(form), left_(passes) {}
+  // Still asks the server, as a real run does: that round trip also waits until the server has
+  // put the pass's pixels on the screen, so presenting is inside the figure.
+  toolkit::TPoint GetCursorPos() override {
+    toolkit::GetCursorPos();
+    return {0, left_-- > 0 ? 0 : 400};
+  }
+  toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
+  void LoadPicture(toolkit::TBitmap& picture, const std::string&) override {
+    SystemServices::LoadPicture(picture, VORLENTA_SAMPLE_PHOTO);
+  }
+  void Pause(std::int64_t) override {}
+
+ private:
+  const toolkit::TForm& form_;
+  int left_;
+};
+
+double SecondsForRun(toolkit::TForm& form, int passes) {
+  CountedPasses services(form, passes);
+  const auto start = Clock::now();
+  montage::Run(montage::kVariant5, form.Canvas(), services);
+  return duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int passes = argc > 1 ? std::atoi(argv[1]) : 2000;
+  std::optional<e2e::XServer> server(std::in_place, e2e::XServer::Manager::Absent);
+  setenv("DISPLAY", server->DisplayName().c_str(), 1);
+
+  using toolkit::Application;
+  Application.StartUp({.icon_xpm = shell::kMainIcon, .scheme = "gtk+", .window_class = "figures"});
+  Application.Initialize();
+  Application.CreateForm(Form1);
+  Form1->Show();
+  // Frames are drawn in the first seven passes only; the difference leaves stamp-only passes.
+  const double first = SecondsForRun(*Form1, 7);
+  const double more = SecondsForRun(*Form1, 7 + passes);
+  std::printf(
+      "vorlenta5: one stamp-only pass without the pause, %dx%d window: %.3f ms (%d passes)\n",
+      Form1->ClientWidth(), Form1->ClientHeight(), (more - first) * 1000.0 / passes, passes);
+
+  PrintStartAndIdleFigures(server->DisplayName(), "vorlenta5");
+  PrintStartAndIdleFigures(server->DisplayName(), "vorlenta4");
+  std::fflush(stdout);
+  // The form still holds a connection to the server stopped below; leaving without the static
+  // destructors spares it a request to a server that has gone.
+  server.reset();
+  std::_Exit(0);
+}
