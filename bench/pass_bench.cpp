@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "toolkit/allocator_tuning.h"
+#include "toolkit/runtime_startup.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
@@ -51,7 +51,7 @@ BENCHMARK(BM_RenderMontage)->Arg(0)->Arg(8)->Arg(64)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv) {
   // As the programs run: with the allocator tuned for a picture allocated and freed every pass.
-  toolkit::KeepFreedBlocksForReuse();
+  toolkit::StartUpRuntime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -2,20 +2,17 @@
 // Exit status: 0 the run ended normally; 1 the photograph failed (the PNG holds what was drawn);
 // 2 usage error (nothing written); 3 the PNG could not be written.
 
-#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "toolkit/allocator_tuning.h"
+#include "toolkit/runtime_startup.h"
 #include "tools/png_writer.h"
 #include "tools/render.h"
 #include "tools/render_options.h"
 
 int main(int argc, char** argv) {
-  // The system's reasons in error messages follow the user's language.
-  std::setlocale(LC_ALL, "");
-  toolkit::KeepFreedBlocksForReuse();
+  toolkit::StartUpRuntime();
 
   tools::RenderOptions options;
   try {

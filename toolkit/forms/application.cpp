@@ -13,6 +13,7 @@
 #include "toolkit/error_report.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/forms/error_box.h"
+#include "toolkit/runtime_startup.h"
 
 namespace toolkit {
 
@@ -34,6 +35,7 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() = default;
 
 void TApplication::StartUp(const ProgramResources& resources) {
+  StartUpRuntime();
   title_ = TitleOfProgramFile();
   Fl::scheme(resources.scheme.empty() ? "base" : std::string(resources.scheme).c_str());
   // Button faces and dialogs share the form's face colour, as on the classic desktop.
