@@ -57,8 +57,8 @@ RawInfo ReadInfo(ByteCursor& in) {
   raw.planes = in.U16();
   raw.bits = in.U16();
   raw.compression = in.U32();
-  in.Skip(
-      12);  // image size and density: decoding does not need them, so their values are not trusted
+  // Image size and density: decoding does not need them, so their values are not trusted.
+  in.Skip(12);
   raw.colors_used = in.U32();
   return raw;
 }
