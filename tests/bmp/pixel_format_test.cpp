@@ -158,41 +158,26 @@ struct MaskCase {
 };
 
 // A channel of k bits is scaled by 255 / (2^k - 1) and rounded to nearest.
+// Each case: name, bits, red/green/blue masks, stored pixel, expected colour.
+// clang-format off
 const MaskCase kMasks[] = {
     {"Rgb565", 16, {0xF800, 0x07E0, 0x001F}, 3u << 11 | 7u << 5 | 31u, RGB(25, 28, 255)},
     {"TwoFiveNineBits", 16, {0x0003, 0x007C, 0xFF80}, 1u | 3u << 2 | 300u << 7, RGB(85, 25, 150)},
     {"OneBitChannel", 16, {0x8000, 0x7FE0, 0x001F}, 0x8000u | 512u << 5 | 1u, RGB(255, 128, 8)},
-    {"TwentyBitChannelNarrows",
-     32,
-     {0x000FFFFF, 0x0FF00000, 0xF0000000},
-     0x80000u | 0x12u << 20 | 5u << 28,
-     RGB(128, 18, 85)},
-    {"TenBitChannels",
-     32,
-     {0x3FF00000, 0x000FFC00, 0x000003FF},
-     1023u << 20 | 512u << 10,
-     RGB(255, 128, 0)},
-    {"BytesInTheOrderBgrx",
-     32,
-     {0x00FF0000, 0x0000FF00, 0x000000FF},
-     0xAA112233,
-     RGB(0x11, 0x22, 0x33)},
-    {"BytesInTheOrderXbgr",
-     32,
-     {0xFF000000, 0x00FF0000, 0x0000FF00},
-     0x112233AA,
-     RGB(0x11, 0x22, 0x33)},
-    {"BytesInTheOrderRgbx",
-     32,
-     {0x000000FF, 0x0000FF00, 0x00FF0000},
-     0xAA332211,
-     RGB(0x11, 0x22, 0x33)},
-    {"BytesInTheOrderGxrb",
-     32,
-     {0x0000FF00, 0xFF000000, 0x000000FF},
-     0x22AA1133,
-     RGB(0x11, 0x22, 0x33)},
+    {"TwentyBitChannelNarrows", 32, {0x000FFFFF, 0x0FF00000, 0xF0000000},
+     0x80000u | 0x12u << 20 | 5u << 28, RGB(128, 18, 85)},
+    {"TenBitChannels", 32, {0x3FF00000, 0x000FFC00, 0x000003FF},
+     1023u << 20 | 512u << 10, RGB(255, 128, 0)},
+    {"BytesInTheOrderBgrx", 32, {0x00FF0000, 0x0000FF00, 0x000000FF},
+     0xAA112233, RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderXbgr", 32, {0xFF000000, 0x00FF0000, 0x0000FF00},
+     0x112233AA, RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderRgbx", 32, {0x000000FF, 0x0000FF00, 0x00FF0000},
+     0xAA332211, RGB(0x11, 0x22, 0x33)},
+    {"BytesInTheOrderGxrb", 32, {0x0000FF00, 0xFF000000, 0x000000FF},
+     0x22AA1133, RGB(0x11, 0x22, 0x33)},
 };
+// clang-format on
 
 void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
