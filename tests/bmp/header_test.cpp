@@ -14,13 +14,13 @@
 
 namespace {
 
-using bmp_test::BmpSpec;
+using bmp_test::BmpLayout;
 using bmp_test::Bytes;
 using toolkit::RGB;
 
 // A valid 2 x 2, 24-bit picture that each case breaks in one way.
-BmpSpec Valid24() {
-  BmpSpec s;
+BmpLayout Valid24() {
+  BmpLayout s;
   s.width = 2;
   s.height = 2;
   s.bits = 24;
@@ -28,59 +28,59 @@ BmpSpec Valid24() {
   return s;
 }
 
-Bytes With(std::function<void(BmpSpec&)> edit) {
-  BmpSpec s = Valid24();
+Bytes With(std::function<void(BmpLayout&)> edit) {
+  BmpLayout s = Valid24();
   edit(s);
   return bmp_test::BuildBmp(s);
 }
 
 struct FaultCase {
   std::string name;
-  std::function<void(BmpSpec&)> edit;      // applied to the valid picture's description
+  std::function<void(BmpLayout&)> edit;    // applied to the valid picture's description
   std::function<void(Bytes&)> patch = {};  // then, if set, to its bytes
 };
 
-void Nothing(BmpSpec&) {}
+void Nothing(BmpLayout&) {}
 
 const FaultCase kFaults[] = {
     {"NoSignature", Nothing, [](Bytes& b) { b[0] = 'X'; }},
     {"Os2BitmapArray", Nothing, [](Bytes& b) { b[1] = 'A'; }},
-    {"HeaderSize16", [](BmpSpec& s) { s.header_bytes = 16; }},
-    {"HeaderSize39", [](BmpSpec& s) { s.header_bytes = 39; }},
-    {"HeaderSize66", [](BmpSpec& s) { s.header_bytes = 66; }},
+    {"HeaderSize16", [](BmpLayout& s) { s.header_bytes = 16; }},
+    {"HeaderSize39", [](BmpLayout& s) { s.header_bytes = 39; }},
+    {"HeaderSize66", [](BmpLayout& s) { s.header_bytes = 66; }},
     {"HeaderLargerThanTheFile", Nothing, [](Bytes& b) { bmp_test::Put32(b, 14, 1u << 30); }},
-    {"Planes0", [](BmpSpec& s) { s.planes = 0; }},
-    {"Planes2", [](BmpSpec& s) { s.planes = 2; }},
-    {"Bits0", [](BmpSpec& s) { s.bits = 0; }},
-    {"Bits2", [](BmpSpec& s) { s.bits = 2; }},
-    {"Bits64", [](BmpSpec& s) { s.bits = 64; }},
-    {"CoreHeader32Bits", [](BmpSpec& s) { s.header_bytes = 12, s.bits = 32; }},
-    {"Width0", [](BmpSpec& s) { s.width = 0; }},
-    {"WidthNegative", [](BmpSpec& s) { s.width = -2; }},
-    {"WidthOverTheMaximum", [](BmpSpec& s) { s.width = bmp::kMaxDimension + 1; }},
-    {"Height0", [](BmpSpec& s) { s.height = 0; }},
-    {"HeightOverTheMaximum", [](BmpSpec& s) { s.height = bmp::kMaxDimension + 1; }},
-    {"TopDownHeightOverTheMaximum", [](BmpSpec& s) { s.height = -bmp::kMaxDimension - 1; }},
-    {"HeightInt32Min", [](BmpSpec& s) { s.height = INT32_MIN; }},
-    {"CoreHeaderWidth0", [](BmpSpec& s) { s.header_bytes = 12, s.width = 0; }},
-    {"Jpeg", [](BmpSpec& s) { s.compression = 4; }},
-    {"Png", [](BmpSpec& s) { s.compression = 5; }},
-    {"AlphaBitfields", [](BmpSpec& s) { s.compression = 6; }},
-    {"UnknownCompression", [](BmpSpec& s) { s.compression = 0x7FFFFFFF; }},
+    {"Planes0", [](BmpLayout& s) { s.planes = 0; }},
+    {"Planes2", [](BmpLayout& s) { s.planes = 2; }},
+    {"Bits0", [](BmpLayout& s) { s.bits = 0; }},
+    {"Bits2", [](BmpLayout& s) { s.bits = 2; }},
+    {"Bits64", [](BmpLayout& s) { s.bits = 64; }},
+    {"CoreHeader32Bits", [](BmpLayout& s) { s.header_bytes = 12, s.bits = 32; }},
+    {"Width0", [](BmpLayout& s) { s.width = 0; }},
+    {"WidthNegative", [](BmpLayout& s) { s.width = -2; }},
+    {"WidthOverTheMaximum", [](BmpLayout& s) { s.width = bmp::kMaxDimension + 1; }},
+    {"Height0", [](BmpLayout& s) { s.height = 0; }},
+    {"HeightOverTheMaximum", [](BmpLayout& s) { s.height = bmp::kMaxDimension + 1; }},
+    {"TopDownHeightOverTheMaximum", [](BmpLayout& s) { s.height = -bmp::kMaxDimension - 1; }},
+    {"HeightInt32Min", [](BmpLayout& s) { s.height = INT32_MIN; }},
+    {"CoreHeaderWidth0", [](BmpLayout& s) { s.header_bytes = 12, s.width = 0; }},
+    {"Jpeg", [](BmpLayout& s) { s.compression = 4; }},
+    {"Png", [](BmpLayout& s) { s.compression = 5; }},
+    {"AlphaBitfields", [](BmpLayout& s) { s.compression = 6; }},
+    {"UnknownCompression", [](BmpLayout& s) { s.compression = 0x7FFFFFFF; }},
     {"BitfieldsAt24Bits",
-     [](BmpSpec& s) {
+     [](BmpLayout& s) {
        s.compression = 3, s.masks = {{0xFF0000, 0xFF00, 0xFF}};
      }},
     // In a 64-byte OS/2 header, compression 3 is Huffman 1D, not bit fields, even with masks.
     {"Os2HuffmanCompression",
-     [](BmpSpec& s) {
+     [](BmpLayout& s) {
        s.header_bytes = 64, s.bits = 16, s.compression = 3;
        s.masks = {{0xF800, 0x07E0, 0x001F}};
      }},
-    {"Os2Rle24Compression", [](BmpSpec& s) { s.header_bytes = 64, s.compression = 4; }},
+    {"Os2Rle24Compression", [](BmpLayout& s) { s.header_bytes = 64, s.compression = 4; }},
     {"PixelOffsetInsideTheHeader", Nothing, [](Bytes& b) { bmp_test::Put32(b, 10, 20); }},
     {"PixelOffsetInsideTheMasks",
-     [](BmpSpec& s) {
+     [](BmpLayout& s) {
        s.bits = 32, s.compression = 3, s.masks = {{0xFF0000, 0xFF00, 0xFF}};
        s.pixels.resize(16);
      },
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Header, HeaderFault, testing::ValuesIn(kFaults),
                          [](const auto& test) { return test.param.name; });
 
 TEST(Header, FieldsDecodingDoesNotNeedAreNotTrusted) {
-  Bytes file = With([](BmpSpec&) {});
+  Bytes file = With([](BmpLayout&) {});
   const auto expected = bmp_test::PixelsOf(bmp_test::Decoded(file));
   bmp_test::Put32(file, 2, 0xFFFFFFFF);   // file size
   bmp_test::Put32(file, 6, 0xDEADBEEF);   // reserved
@@ -125,7 +125,7 @@ TEST(Header, OversizeOrUnbackedPicturesAreRejectedBeforeAllocating) {
   };
   for (const auto& [w, h] : sizes) {
     for (const std::uint16_t bits : {1, 8, 24, 32}) {
-      BmpSpec s = Valid24();
+      BmpLayout s = Valid24();
       s.width = w;
       s.height = h;
       s.bits = bits;
@@ -143,26 +143,26 @@ TEST(Header, OversizeOrUnbackedPicturesAreRejectedBeforeAllocating) {
 // Uncompressed pixels must all be in the file: a file cut anywhere — header, masks, palette or
 // the last row's padding — is an error, never a picture padded with zeros.
 TEST(Header, EveryTruncationOfAnUncompressedFileIsRejected) {
-  BmpSpec one_bit = Valid24();
+  BmpLayout one_bit = Valid24();
   one_bit.bits = 1;
   one_bit.width = 11;
   one_bit.palette = {RGB(1, 1, 1), RGB(2, 2, 2)};
   one_bit.pixels = bmp_test::PaddedRows({{0xAB, 0xC0}, {0x12, 0x30}});
-  BmpSpec core = one_bit;
+  BmpLayout core = one_bit;
   core.header_bytes = 12;
-  BmpSpec masked = Valid24();
+  BmpLayout masked = Valid24();
   masked.bits = 16;
   masked.compression = bmp_test::kBiBitfields;
   masked.masks = {{0xF800, 0x07E0, 0x001F}};
   masked.pixels = bmp_test::PaddedRows({{1, 2, 3, 4}, {5, 6, 7, 8}});
 
-  for (const BmpSpec& spec : {Valid24(), one_bit, core, masked}) {
-    const Bytes file = bmp_test::BuildBmp(spec);
+  for (const BmpLayout& layout : {Valid24(), one_bit, core, masked}) {
+    const Bytes file = bmp_test::BuildBmp(layout);
     ASSERT_NO_THROW(bmp_test::Decoded(file));
     for (std::size_t size = 0; size < file.size(); ++size) {
       toolkit::Pixmap out;
       EXPECT_THROW(bmp::Decode(std::span(file).first(size), out), bmp::DecodeError)
-          << spec.bits << "-bit file cut to " << size << " of " << file.size() << " bytes";
+          << layout.bits << "-bit file cut to " << size << " of " << file.size() << " bytes";
     }
   }
 }
@@ -188,14 +188,14 @@ TEST(Header, GarbageIsRejected) {
 // Corrupting bytes of valid files (a deterministic miniature of the fuzzer) yields either a
 // well-formed picture or a DecodeError: no other exception, and no pixel outside the packing.
 TEST(Header, CorruptedFilesDecodeOrFailCleanly) {
-  BmpSpec rle;
+  BmpLayout rle;
   rle.width = 6;
   rle.height = 3;
   rle.bits = 8;
   rle.compression = bmp_test::kBiRle8;
   rle.palette = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3)};
   rle.pixels = {3, 1, 0, 3, 1, 2, 0, 0, 0, 0, 0, 2, 1, 1, 5, 2, 0, 1};
-  BmpSpec masked = Valid24();
+  BmpLayout masked = Valid24();
   masked.bits = 32;
   masked.header_bytes = 56;
   masked.compression = bmp_test::kBiBitfields;
@@ -203,8 +203,8 @@ TEST(Header, CorruptedFilesDecodeOrFailCleanly) {
   masked.pixels.assign(16, 0x5A);
 
   std::mt19937 random(20240611);
-  for (const BmpSpec& spec : {Valid24(), rle, masked}) {
-    const Bytes original = bmp_test::BuildBmp(spec);
+  for (const BmpLayout& layout : {Valid24(), rle, masked}) {
+    const Bytes original = bmp_test::BuildBmp(layout);
     ASSERT_NO_THROW(bmp_test::Decoded(original));
     for (int round = 0; round < 3000; ++round) {
       Bytes file = original;

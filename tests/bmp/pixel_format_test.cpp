@@ -12,7 +12,7 @@
 
 namespace {
 
-using bmp_test::BmpSpec;
+using bmp_test::BmpLayout;
 using bmp_test::Bytes;
 using bmp_test::PaddedRows;
 using bmp_test::PixelsOf;
@@ -26,9 +26,9 @@ constexpr TColor C = RGB(0, 0, 255);
 constexpr TColor K = RGB(0, 0, 0);
 constexpr TColor W = RGB(255, 255, 255);
 
-BmpSpec Picture(int width, int height, std::uint16_t bits, Bytes pixels,
-                std::vector<TColor> palette = {}) {
-  BmpSpec s;
+BmpLayout Picture(int width, int height, std::uint16_t bits, Bytes pixels,
+                  std::vector<TColor> palette = {}) {
+  BmpLayout s;
   s.width = width;
   s.height = height;
   s.bits = bits;
@@ -40,15 +40,15 @@ BmpSpec Picture(int width, int height, std::uint16_t bits, Bytes pixels,
 
 struct PictureCase {
   std::string name;
-  BmpSpec spec;
+  BmpLayout layout;
   std::vector<TColor> expected;  // top row first
 };
 
-BmpSpec CoreHeader(BmpSpec s) {
+BmpLayout CoreHeader(BmpLayout s) {
   s.header_bytes = 12;
   return s;
 }
-BmpSpec WithCount(BmpSpec s, std::uint32_t colors_used) {
+BmpLayout WithCount(BmpLayout s, std::uint32_t colors_used) {
   s.colors_used = colors_used;
   return s;
 }
@@ -111,9 +111,9 @@ class UncompressedPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(UncompressedPicture, DecodesToThePixelsStored) {
   const PictureCase& c = GetParam();
-  const toolkit::Pixmap out = bmp_test::Decoded(bmp_test::BuildBmp(c.spec));
-  ASSERT_EQ(out.Width(), c.spec.width);
-  ASSERT_EQ(out.Height(), c.spec.height < 0 ? -c.spec.height : c.spec.height);
+  const toolkit::Pixmap out = bmp_test::Decoded(bmp_test::BuildBmp(c.layout));
+  ASSERT_EQ(out.Width(), c.layout.width);
+  ASSERT_EQ(out.Height(), c.layout.height < 0 ? -c.layout.height : c.layout.height);
   EXPECT_EQ(PixelsOf(out), c.expected);
 }
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, UncompressedPicture, testing::ValuesIn(kPictures)
 
 // Entries that would lie at or past bfOffBits are not colours (q/pal8os2sp relies on this).
 TEST(Palette, EntriesPastThePixelDataAreBlack) {
-  BmpSpec s = Picture(8, 1, 8, PaddedRows({{0, 1, 2, 3, 0, 1, 2, 3}}), {A, B, C, W});
+  BmpLayout s = Picture(8, 1, 8, PaddedRows({{0, 1, 2, 3, 0, 1, 2, 3}}), {A, B, C, W});
   s.pixel_offset = 54 + 2 * 4;  // the pixel data overwrites entries 2 and 3
   s.colors_used = 4;
   EXPECT_EQ(PixelsOf(bmp_test::Decoded(bmp_test::BuildBmp(s))),
@@ -131,7 +131,7 @@ TEST(Palette, EntriesPastThePixelDataAreBlack) {
 
 TEST(Palette, CountThatCannotFitInTheFileIsRejected) {
   for (const std::uint32_t count : {0x12345678u, 0xFFFFFFFFu, 300u}) {
-    const BmpSpec s = WithCount(Picture(1, 1, 8, PaddedRows({{0}}), {A, B}), count);
+    const BmpLayout s = WithCount(Picture(1, 1, 8, PaddedRows({{0}}), {A, B}), count);
     toolkit::Pixmap out;
     EXPECT_THROW(bmp::Decode(bmp_test::BuildBmp(s), out), bmp::DecodeError) << count;
   }
@@ -139,11 +139,11 @@ TEST(Palette, CountThatCannotFitInTheFileIsRejected) {
 
 // The same picture, whatever header revision carries it.
 TEST(InfoHeader, EverySupportedSizeReadsTheSamePicture) {
-  const BmpSpec base = Picture(3, 2, 4, PaddedRows({{0x12, 0x30}, {0x32, 0x10}}), {Z, A, B, C});
+  const BmpLayout base = Picture(3, 2, 4, PaddedRows({{0x12, 0x30}, {0x32, 0x10}}), {Z, A, B, C});
   const auto expected = PixelsOf(bmp_test::Decoded(bmp_test::BuildBmp(base)));
   EXPECT_EQ(expected, (std::vector<TColor>{C, B, A, A, B, C}));
   for (const std::uint32_t size : {12u, 52u, 56u, 64u, 108u, 124u, 128u}) {
-    BmpSpec s = base;
+    BmpLayout s = base;
     s.header_bytes = size;
     EXPECT_EQ(PixelsOf(bmp_test::Decoded(bmp_test::BuildBmp(s))), expected) << size;
   }
@@ -189,7 +189,7 @@ TEST_P(ChannelMasks, SplitAndScaleEachChannel) {
   Bytes row;
   for (int i = 0; i < c.bits / 8; ++i) row.push_back(static_cast<std::uint8_t>(c.pixel >> (8 * i)));
   for (const std::uint32_t header : {40u, 52u, 56u, 108u, 124u}) {
-    BmpSpec s = Picture(1, 1, c.bits, PaddedRows({row}));
+    BmpLayout s = Picture(1, 1, c.bits, PaddedRows({row}));
     s.header_bytes = header;
     s.compression = bmp_test::kBiBitfields;
     s.masks = c.masks;
@@ -211,7 +211,7 @@ TEST(ChannelMasks, InvalidMasksAreRejected) {
       {16, {0x7C00, 0x03E0, 0x1F0000}},  // blue beyond the 16-bit pixel
   };
   for (const auto& [bits, masks] : bad) {
-    BmpSpec s = Picture(1, 1, bits, PaddedRows({Bytes(bits / 8, 0)}));
+    BmpLayout s = Picture(1, 1, bits, PaddedRows({Bytes(bits / 8, 0)}));
     s.compression = bmp_test::kBiBitfields;
     s.masks = masks;
     toolkit::Pixmap out;
@@ -222,7 +222,7 @@ TEST(ChannelMasks, InvalidMasksAreRejected) {
 
 // A BI_RGB picture uses the default layout even when its long header has masks filled in.
 TEST(ChannelMasks, BiRgbIgnoresMasksInTheHeader) {
-  BmpSpec s = Picture(1, 1, 32, PaddedRows({{0x33, 0x22, 0x11, 0}}));
+  BmpLayout s = Picture(1, 1, 32, PaddedRows({{0x33, 0x22, 0x11, 0}}));
   s.header_bytes = 124;
   s.masks = {{0x000000FF, 0x0000FF00, 0x00FF0000}};
   EXPECT_EQ(bmp_test::Decoded(bmp_test::BuildBmp(s)).At(0, 0), RGB(0x11, 0x22, 0x33));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using bmp_test::BmpSpec;
+using bmp_test::BmpLayout;
 using bmp_test::Bytes;
 using bmp_test::PixelsOf;
 using toolkit::RGB;
@@ -26,7 +26,7 @@ constexpr TColor C = RGB(0, 0, 255);
 constexpr TColor K = RGB(0, 0, 0);  // index past the palette
 
 Bytes RleFile(int bits, int width, int height, const Bytes& stream) {
-  BmpSpec s;
+  BmpLayout s;
   s.width = width;
   s.height = height;
   s.bits = static_cast<std::uint16_t>(bits);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Rle, BadRleStream, testing::ValuesIn(kBadRleCases),
                          [](const auto& test) { return test.param.name; });
 
 TEST(RleHeader, CompressionMustMatchTheDepth) {
-  BmpSpec s;
+  BmpLayout s;
   s.width = 2;
   s.height = 1;
   s.palette = {Z, A};

@@ -18,7 +18,7 @@
 
 namespace {
 
-using bmp_test::BmpSpec;
+using bmp_test::BmpLayout;
 using bmp_test::Bytes;
 using toolkit::RGB;
 using toolkit::TColor;
@@ -70,7 +70,7 @@ TEST_P(RowWidths, EveryWidthMatchesAPixelByPixelReading) {
     for (int width = 1; width <= 70; ++width) {
       const std::size_t row_bytes = (static_cast<std::size_t>(width) * c.bits + 7) / 8;
       std::vector<Bytes> rows(kHeight, Bytes(row_bytes));
-      BmpSpec s;
+      BmpLayout s;
       s.width = width;
       s.height = top_down ? -kHeight : kHeight;
       s.bits = c.bits;
