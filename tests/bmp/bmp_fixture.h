@@ -16,6 +16,15 @@ namespace bmp_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Palette colours the fixtures use; index 0 gets a colour of its own so that pixels an RLE stream
+// skips are visible, and K is what an index past the palette must decode to.
+inline constexpr toolkit::TColor Z = toolkit::RGB(9, 9, 9);
+inline constexpr toolkit::TColor A = toolkit::RGB(255, 0, 0);
+inline constexpr toolkit::TColor B = toolkit::RGB(0, 255, 0);
+inline constexpr toolkit::TColor C = toolkit::RGB(0, 0, 255);
+inline constexpr toolkit::TColor K = toolkit::RGB(0, 0, 0);
+inline constexpr toolkit::TColor W = toolkit::RGB(255, 255, 255);
+
 inline constexpr std::uint32_t kBiRgb = 0;
 inline constexpr std::uint32_t kBiRle8 = 1;
 inline constexpr std::uint32_t kBiRle4 = 2;

@@ -19,12 +19,12 @@ using bmp_test::PixelsOf;
 using toolkit::RGB;
 using toolkit::TColor;
 
-constexpr TColor Z = RGB(9, 9, 9);
-constexpr TColor A = RGB(255, 0, 0);
-constexpr TColor B = RGB(0, 255, 0);
-constexpr TColor C = RGB(0, 0, 255);
-constexpr TColor K = RGB(0, 0, 0);
-constexpr TColor W = RGB(255, 255, 255);
+using bmp_test::A;
+using bmp_test::B;
+using bmp_test::C;
+using bmp_test::K;
+using bmp_test::W;
+using bmp_test::Z;
 
 BmpLayout Picture(int width, int height, std::uint16_t bits, Bytes pixels,
                   std::vector<TColor> palette = {}) {

@@ -18,12 +18,11 @@ using bmp_test::PixelsOf;
 using toolkit::RGB;
 using toolkit::TColor;
 
-// Index 0 gets a colour of its own so that skipped pixels are visible.
-constexpr TColor Z = RGB(9, 9, 9);
-constexpr TColor A = RGB(255, 0, 0);
-constexpr TColor B = RGB(0, 255, 0);
-constexpr TColor C = RGB(0, 0, 255);
-constexpr TColor K = RGB(0, 0, 0);  // index past the palette
+using bmp_test::A;
+using bmp_test::B;
+using bmp_test::C;
+using bmp_test::K;
+using bmp_test::Z;
 
 Bytes RleFile(int bits, int width, int height, const Bytes& stream) {
   BmpLayout s;
