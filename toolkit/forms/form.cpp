@@ -150,9 +150,15 @@ TButton& TForm::FindButton(std::string_view name) {
 
 void TForm::Publish(std::string_view handler_name, const TNotifyEvent& handler) {
   bool bound = false;
+  // A window manager may frame the window after it is shown, or change the frame without touching
+  // the client area; a handler that reads the form's outer size must see the frame of that moment.
+  const TNotifyEvent refreshed = [window = &impl_->window, handler](TObject* sender) {
+    window->RefreshFrame();
+    handler(sender);
+  };
   for (auto& button : impl_->buttons) {
     if (button->OnClickName() == handler_name) {
-      button->OnClick = handler;
+      button->OnClick = refreshed;
       bound = true;
     }
   }

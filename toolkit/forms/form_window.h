@@ -28,6 +28,8 @@ class FormWindow : public Fl_Window {
   void ShowFramed();
   // Zero on every side until the manager has framed the window, and without a manager.
   const FrameExtents& Frame() const { return frame_; }
+  // Reads the frame the manager reports now.
+  void RefreshFrame();
 
   // Copies r of the surface to the same place on the window, without waiting for the loop: through
   // memory shared with the server when it allows, else through FLTK.
@@ -40,8 +42,6 @@ class FormWindow : public Fl_Window {
   void resize(int x, int y, int w, int h) override;
 
  private:
-  void RefreshFrame();
-
   TColor face_ = clBtnFace;
   FrameExtents frame_;
   std::unique_ptr<SharedImage> shared_;
