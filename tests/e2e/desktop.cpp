@@ -29,6 +29,26 @@ int ShiftOf(unsigned long mask) {
 // failure, so the default handler, which ends the process, must not see it.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// The first `wanted` values of a CARDINAL property, fewer when it is shorter or absent; 32-bit
+// values come back as longs, whatever their size on this machine.
+std::vector<long> Cardinals(Display* display, Window w, const char* name, long wanted) {
+  const Atom property = XInternAtom(display, name, False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> out;
+  if (XGetWindowProperty(display, w, property, 0, wanted, False, XA_CARDINAL, &type, &format,
+                         &count, &remaining, &data) == Success &&
+      data) {
+    const auto* values = reinterpret_cast<const long*>(data);
+    out.assign(values, values + count);
+  }
+  if (data) XFree(data);
+  return out;
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -121,40 +141,17 @@ toolkit::Rect Desktop::ClientRect(Window w) {
 }
 
 std::optional<Extents> Desktop::FrameExtents(Window w) {
-  const Atom property = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::optional<Extents> out;
-  if (XGetWindowProperty(display_, w, property, 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      count == 4) {
-    const auto* v = reinterpret_cast<const long*>(data);
-    out = Extents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                  static_cast<int>(v[3])};
-  }
-  if (data) XFree(data);
-  return out;
+  const std::vector<long> v = Cardinals(display_, w, "_NET_FRAME_EXTENTS", 4);
+  if (v.size() != 4) return std::nullopt;
+  return Extents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                 static_cast<int>(v[3])};
 }
 
 std::optional<toolkit::TSize> Desktop::IconSize(Window w) {
-  const Atom property = XInternAtom(display_, "_NET_WM_ICON", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::optional<toolkit::TSize> out;
-  if (XGetWindowProperty(display_, w, property, 0, 2, False, XA_CARDINAL, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      count == 2) {
-    const auto* v = reinterpret_cast<const long*>(data);
-    out = toolkit::TSize{static_cast<int>(v[0]), static_cast<int>(v[1])};
-  }
-  if (data) XFree(data);
-  return out;
+  // The icon property starts with the first image's width and height.
+  const std::vector<long> v = Cardinals(display_, w, "_NET_WM_ICON", 2);
+  if (v.size() != 2) return std::nullopt;
+  return toolkit::TSize{static_cast<int>(v[0]), static_cast<int>(v[1])};
 }
 
 toolkit::Pixmap Desktop::Capture(const toolkit::Rect& area) {
