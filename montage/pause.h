@@ -4,7 +4,8 @@
 
 namespace montage {
 
-// Counts from 1 to steps at full speed, every step really executed: the montage's only pacing.
+// Performs `steps` counting steps at full speed, every one really executed: the montage's only
+// pacing. Nothing else is done meanwhile.
 void CountedPause(std::int64_t steps);
 
 }  // namespace montage
