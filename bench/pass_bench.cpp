@@ -4,9 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "toolkit/runtime_startup.h"
+#include "shell/stored_sizes.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
+#include "toolkit/runtime_startup.h"
 #include "toolkit/surface.h"
 #include "tools/render.h"
 
@@ -22,7 +23,8 @@ void BM_LoadSamplePhotograph(benchmark::State& state) {
 BENCHMARK(BM_LoadSamplePhotograph)->Unit(benchmark::kMicrosecond);
 
 void BM_StampPass(benchmark::State& state) {
-  toolkit::Surface surface(680, 442, toolkit::clBtnFace);
+  toolkit::Surface surface(shell::kImage5ClientSize.cx, shell::kImage5ClientSize.cy,
+                           toolkit::clBtnFace);
   toolkit::TCanvas canvas(surface);
   int x = 0;
   for (auto _ : state) {

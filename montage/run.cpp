@@ -27,10 +27,8 @@ void DrawFrame(toolkit::TCanvas& canvas, int n, toolkit::TSize area) {
 }
 
 // One picture per pass, released when the pass is done with it.
-void StampPhotograph(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services,
-                     toolkit::TPoint at) {
-  toolkit::TBitmap picture(variant.texts);
-  services.LoadPicture(picture, kPhotoFileName);
+void StampPhotograph(toolkit::TCanvas& canvas, RunServices& services, toolkit::TPoint at) {
+  const toolkit::TBitmap picture = services.LoadPicture(kPhotoFileName);
   canvas.Draw(at.x, at.y, picture);
 }
 
@@ -56,7 +54,7 @@ void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services
     const double r1 = services.Random();
     const double r2 = services.Random();
     const toolkit::TSize range = PlacementRange(variant, Area(variant, services));
-    StampPhotograph(variant, canvas, services, StampPosition(range, r1, r2));
+    StampPhotograph(canvas, services, StampPosition(range, r1, r2));
     services.Pause(variant.pause_steps);
     pointer = services.GetCursorPos();
   }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "montage/variant.h"
+#include "toolkit/bitmap.h"
 #include "toolkit/rect.h"
 
 namespace toolkit {
-class TBitmap;
 class TCanvas;
 }  // namespace toolkit
 
@@ -28,7 +28,8 @@ class RunServices {
   virtual void Randomize() = 0;
   // Uniform on [0, 1).
   virtual double Random() = 0;
-  virtual void LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) = 0;
+  // A new picture loaded from the file; its errors speak the program's edition of the toolkit.
+  virtual toolkit::TBitmap LoadPicture(const std::string& file_name) = 0;
   virtual void Pause(std::int64_t steps) = 0;
 };
 

@@ -5,8 +5,10 @@
 
 namespace montage {
 
-void SystemServices::LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) {
+toolkit::TBitmap SystemServices::LoadPicture(const std::string& file_name) {
+  toolkit::TBitmap picture(texts_);
   picture.LoadFromFile(file_name);
+  return picture;
 }
 
 void SystemServices::Pause(std::int64_t steps) { CountedPause(steps); }

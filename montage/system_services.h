@@ -3,22 +3,26 @@
 // run is shown (the pointer and the form's size).
 
 #include "montage/run.h"
-#include "montage/variant.h"
+#include "toolkit/edition.h"
 #include "toolkit/random.h"
 
 namespace montage {
 
 class SystemServices : public RunServices {
  public:
+  // `texts`: the edition of the toolkit the program ships with, whose messages its errors carry.
+  explicit SystemServices(toolkit::Edition texts) : texts_(texts) {}
+
   void Randomize() override { random_.Randomize(); }
   double Random() override { return random_.Random(); }
-  void LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) override;
+  toolkit::TBitmap LoadPicture(const std::string& file_name) override;
   void Pause(std::int64_t steps) override;
 
  protected:
   toolkit::TRandom& Generator() { return random_; }
 
  private:
+  toolkit::Edition texts_;
   toolkit::TRandom random_;
 };
 

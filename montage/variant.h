@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "toolkit/edition.h"
 #include "toolkit/rect.h"
 
 namespace montage {
@@ -17,7 +16,6 @@ struct Variant {
   std::optional<toolkit::TSize> fixed_placement;
   std::int64_t pause_steps;
   int stop_row;  // the run ends once the pointer's screen y is at least this
-  toolkit::Edition texts;
 };
 
 inline constexpr Variant kVariant5{
@@ -26,7 +24,6 @@ inline constexpr Variant kVariant5{
     .fixed_placement = std::nullopt,
     .pause_steps = 300'000'000,
     .stop_row = 400,
-    .texts = toolkit::Edition::Five,
 };
 
 inline constexpr Variant kVariant4{
@@ -35,7 +32,6 @@ inline constexpr Variant kVariant4{
     .fixed_placement = toolkit::TSize{800, 450},
     .pause_steps = 100'000'000,
     .stop_row = 400,
-    .texts = toolkit::Edition::Four,
 };
 
 }  // namespace montage

@@ -16,8 +16,8 @@ namespace {
 // `passes` stop tests and sits on it from then on, so exactly that many passes run.
 class ScriptedServices : public montage::SystemServices {
  public:
-  ScriptedServices(const RenderOptions& options, int stop_row)
-      : options_(options), stop_row_(stop_row) {}
+  ScriptedServices(const RenderOptions& options, toolkit::Edition texts, int stop_row)
+      : SystemServices(texts), options_(options), stop_row_(stop_row) {}
 
   toolkit::TPoint GetCursorPos() override {
     const bool above = stop_tests_++ < options_.passes;
@@ -31,8 +31,8 @@ class ScriptedServices : public montage::SystemServices {
       SystemServices::Randomize();
     }
   }
-  void LoadPicture(toolkit::TBitmap& picture, const std::string&) override {
-    picture.LoadFromFile(options_.photo);
+  toolkit::TBitmap LoadPicture(const std::string&) override {
+    return SystemServices::LoadPicture(options_.photo);
   }
   void Pause(std::int64_t steps) override {
     if (options_.pause) SystemServices::Pause(steps);
@@ -47,10 +47,14 @@ class ScriptedServices : public montage::SystemServices {
 }  // namespace
 
 RenderResult RenderMontage(const RenderOptions& options) {
-  const montage::Variant& variant = options.variant == 5 ? montage::kVariant5 : montage::kVariant4;
+  // As the two programs pair them: variant 5 ships with the toolkit's fifth edition, 4 with the
+  // fourth.
+  const bool five = options.variant == 5;
+  const montage::Variant& variant = five ? montage::kVariant5 : montage::kVariant4;
+  const toolkit::Edition texts = five ? toolkit::Edition::Five : toolkit::Edition::Four;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
   toolkit::TCanvas canvas(result.surface);
-  ScriptedServices services(options, variant.stop_row);
+  ScriptedServices services(options, texts, variant.stop_row);
   try {
     montage::Run(variant, canvas, services);
   } catch (const toolkit::Exception& e) {

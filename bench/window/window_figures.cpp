@@ -29,7 +29,8 @@ using std::chrono::duration;
 // A run of exactly `passes` passes with no pause, the photograph read from its absolute path.
 class CountedPasses : public montage::SystemServices {
  public:
-  CountedPasses(const toolkit::TForm& form, int passes) : form_(form), left_(passes) {}
+  CountedPasses(const toolkit::TForm& form, int passes)
+      : SystemServices(toolkit::Edition::Five), form_(form), left_(passes) {}
   // Still asks the server, as a real run does: that round trip also waits until the server has
   // put the pass's pixels on the screen, so presenting is inside the figure.
   toolkit::TPoint GetCursorPos() override {
@@ -37,8 +38,8 @@ class CountedPasses : public montage::SystemServices {
     return {0, left_-- > 0 ? 0 : 400};
   }
   toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
-  void LoadPicture(toolkit::TBitmap& picture, const std::string&) override {
-    SystemServices::LoadPicture(picture, VORLENTA_SAMPLE_PHOTO);
+  toolkit::TBitmap LoadPicture(const std::string&) override {
+    return SystemServices::LoadPicture(VORLENTA_SAMPLE_PHOTO);
   }
   void Pause(std::int64_t) override {}
 

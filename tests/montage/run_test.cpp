@@ -59,15 +59,17 @@ class FakeServices : public RunServices {
     log.push_back("random");
     return randoms[next_random_++ % randoms.size()];
   }
-  void LoadPicture(toolkit::TBitmap& picture, const std::string& file_name) override {
+  toolkit::TBitmap LoadPicture(const std::string& file_name) override {
     log.push_back("load " + file_name);
     if (loads_++ == failing_load)
       throw toolkit::EFOpenError(toolkit::Edition::Five, file_name, ENOENT);
+    toolkit::TBitmap picture(toolkit::Edition::Five);
     // Each pixel names its own position, so a stamp's placement can be read off the surface.
     picture.Pixels().Reset(stamp_width, stamp_height);
     for (int y = 0; y < stamp_height; ++y) {
       for (int x = 0; x < stamp_width; ++x) picture.Pixels().Row(y)[x] = RGB(x, y, 99);
     }
+    return picture;
   }
   void Pause(std::int64_t steps) override { log.push_back("pause " + std::to_string(steps)); }
 
