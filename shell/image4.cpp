@@ -1,10 +1,9 @@
 #include "shell/image4.h"
 
 #include "montage/variant.h"
-#include "shell/montage_on_form.h"
+#include "shell/stored_sizes.h"
+#include "toolkit/edition.h"
 #include "toolkit/forms/layout.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -26,7 +25,7 @@ const FormLayout kTFORM1{
     .Name = "Form1",
     .Left = 192,
     .Top = 114,
-    .Size = OuterSize{.Width = 696, .Height = 480},
+    .Size = OuterSize{.Width = shell::kImage4OuterSize.cx, .Height = shell::kImage4OuterSize.cy},
     .Caption = {"Montage graphique multicolor\xE9 avec une photographie de base",
                 TextEncoding::Latin1},
     .Color = clBtnFace,
@@ -40,8 +39,4 @@ const FormLayout kTFORM1{
 
 }  // namespace
 
-TForm1::TForm1() : TForm(kTFORM1), Button1(&FindButton("Button1")) {
-  Publish("Button1Click", [this](TObject* Sender) { Button1Click(Sender); });
-}
-
-void TForm1::Button1Click(TObject* /*Sender*/) { shell::RunMontageOn(*this, montage::kVariant4); }
+TForm1::TForm1() : TForm1(kTFORM1, MontageProgram{montage::kVariant4, toolkit::Edition::Four}) {}

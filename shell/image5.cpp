@@ -1,10 +1,9 @@
 #include "shell/image5.h"
 
 #include "montage/variant.h"
-#include "shell/montage_on_form.h"
+#include "shell/stored_sizes.h"
+#include "toolkit/edition.h"
 #include "toolkit/forms/layout.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -26,7 +25,8 @@ const FormLayout kTFORM1{
     .Name = "Form1",
     .Left = 192,
     .Top = 114,
-    .Size = ClientSize{.ClientWidth = 680, .ClientHeight = 442},
+    .Size = ClientSize{.ClientWidth = shell::kImage5ClientSize.cx,
+                       .ClientHeight = shell::kImage5ClientSize.cy},
     .Caption = {"Montage graphique multicoloré avec une photographie de base", TextEncoding::Utf8},
     .Color = clBtnFace,
     .Font = {.Charset = DEFAULT_CHARSET,
@@ -39,8 +39,4 @@ const FormLayout kTFORM1{
 
 }  // namespace
 
-TForm1::TForm1() : TForm(kTFORM1), Button1(&FindButton("Button1")) {
-  Publish("Button1Click", [this](TObject* Sender) { Button1Click(Sender); });
-}
-
-void TForm1::Button1Click(TObject* /*Sender*/) { shell::RunMontageOn(*this, montage::kVariant5); }
+TForm1::TForm1() : TForm1(kTFORM1, MontageProgram{montage::kVariant5, toolkit::Edition::Five}) {}

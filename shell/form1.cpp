@@ -1,0 +1,35 @@
+#include "shell/form1.h"
+
+#include "montage/run.h"
+#include "montage/system_services.h"
+#include "toolkit/forms/cursor.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The run's view of the window: the pointer read from the screen, W and H from the form's outer
+// size, read afresh each time so the run follows the window as it is at that step.
+class FormServices : public montage::SystemServices {
+ public:
+  FormServices(const toolkit::TForm& form, toolkit::Edition texts)
+      : SystemServices(texts), form_(form) {}
+
+  toolkit::TPoint GetCursorPos() override { return toolkit::GetCursorPos(); }
+  toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
+
+ private:
+  const toolkit::TForm& form_;
+};
+
+}  // namespace
+
+TForm1::TForm1(const toolkit::FormLayout& layout, const MontageProgram& program)
+    : TForm(layout), Button1(&FindButton("Button1")), program_(program) {
+  Publish("Button1Click", [this](toolkit::TObject* Sender) { Button1Click(Sender); });
+}
+
+void TForm1::Button1Click(toolkit::TObject* /*Sender*/) {
+  FormServices services(*this, program_.texts);
+  montage::Run(program_.variant, Canvas(), services);
+}
