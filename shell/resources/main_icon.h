@@ -1,6 +1,6 @@
 #pragma once
 // The programs' main icon, 32 × 32 in 16 colours: the montage's nested frames around a photograph.
-// The same picture is installed for the desktop from vorlenta.xpm.
+// The desktop theme's PNG is made from the same data at build time (icon_png).
 
 namespace shell {
 
