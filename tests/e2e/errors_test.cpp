@@ -1,8 +1,11 @@
 // A photograph that can't be read: the run stops, the standard error report shows, and once it is
 // closed the program goes on as before.
 
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
+// Xlib's macros must come after gtest's names.
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <unistd.h>
 
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
@@ -26,6 +29,50 @@ class ErrorReport : public ::testing::TestWithParam<Case> {
   std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
 };
 
+// The report's text is dark on the face colour, above the OK button, which takes the bottom 36
+// rows of the box. Dark, not black: a smoothed font leaves few pixels at the text colour itself;
+// the icon's red is no ink either.
+bool IsInk(toolkit::TColor c) {
+  return std::max({toolkit::GetRValue(c), toolkit::GetGValue(c), toolkit::GetBValue(c)}) < 128;
+}
+constexpr int kBelowText = 36;
+// The screen the tests' X server shows.
+constexpr toolkit::Rect kScreen{0, 0, 1280, 1024};
+
+// A text property decoded by its own encoding; empty when the window has none.
+std::string DecodedText(Display* display, Window w, const char* property) {
+  XTextProperty text{};
+  if (!XGetTextProperty(display, w, &text, XInternAtom(display, property, False))) return {};
+  char** list = nullptr;
+  int count = 0;
+  std::string out;
+  if (Xutf8TextPropertyToTextList(display, &text, &list, &count) == Success && count > 0) {
+    out = list[0];
+  }
+  if (list) XFreeStringList(list);
+  XFree(text.value);
+  return out;
+}
+
+// The text's pixels: where they are and how many.
+struct Ink {
+  toolkit::Rect bounds{1 << 20, 1 << 20, 0, 0};
+  int pixels = 0;
+};
+
+Ink InkOfText(const toolkit::Pixmap& box) {
+  Ink ink;
+  for (int y = 0; y < box.Height() - kBelowText; ++y) {
+    for (int x = 0; x < box.Width(); ++x) {
+      if (!IsInk(box.At(x, y))) continue;
+      ++ink.pixels;
+      ink.bounds = {std::min(ink.bounds.left, x), std::min(ink.bounds.top, y),
+                    std::max(ink.bounds.right, x + 1), std::max(ink.bounds.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
 // The error icon's red disc.
 bool ShowsErrorIcon(Desktop& desktop, Window box) {
   const toolkit::Pixmap seen = desktop.Capture(desktop.ClientRect(box));
@@ -43,6 +90,9 @@ TEST_P(ErrorReport, ShowsTheBoxCaptionedWithTheTitleAndTheProgramGoesOn) {
     const auto box = desktop().WaitForWindow(c.program, title, 10s);
     ASSERT_TRUE(box) << "no error box";
     EXPECT_TRUE(WaitUntil([&] { return ShowsErrorIcon(desktop(), *box); }, 5s));
+    for (const char* name : {"WM_NAME", "WM_ICON_NAME", "_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
+      EXPECT_EQ(DecodedText(desktop().Raw(), *box, name), title) << name;
+    }
     // The fill was drawn before the photograph was asked for (the box sits mid-screen, lower).
     EXPECT_EQ(s.CaptureClient().At(s.Client().Width() / 2, 5), kFill);
 
@@ -62,6 +112,98 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"vorlenta4", Photo::Missing, XK_Escape, "vorlenta4_missing"},
                       Case{"vorlenta4", Photo::NotABitmap, XK_Return, "vorlenta4_invalid"}),
     [](const auto& test) { return test.param.name; });
+
+// Opens the error report of vorlenta5, whose message names the photograph's full path, run in
+// `folder`, and returns what its box shows.
+toolkit::Pixmap ReportFor(Desktop& desktop, const std::string& display,
+                          const std::filesystem::path& folder) {
+  ProgramSession s(desktop, display, "vorlenta5", Photo::Missing, folder);
+  s.ClickStart();
+  const auto box = desktop.WaitForWindow("vorlenta5", "vorlenta5", 10s);
+  if (!box) return {};
+  WaitUntil([&] { return ShowsErrorIcon(desktop, *box); }, 5s);
+  WaitUntil([&] { return InkOfText(desktop.Capture(desktop.ClientRect(*box))).pixels > 0; }, 5s);
+  const toolkit::Pixmap seen = desktop.Capture(Intersect(desktop.ClientRect(*box), kScreen));
+  desktop.Focus(*box);
+  desktop.PressKey(XK_Escape);
+  WaitUntil([&] { return !desktop.FindWindow("vorlenta5", "vorlenta5"); }, 10s);
+  return seen;
+}
+
+struct PathCase {
+  std::string name;
+  int segments;  // long folder names below the one that holds the "@"
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+class ReportedPath : public ::testing::TestWithParam<PathCase> {
+ protected:
+  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
+  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
+};
+
+// A message is data: an "@" is a character like any other, and a path with no space to wrap at
+// widens the box up to the screen, then goes on on the next line; no character is lost.
+TEST_P(ReportedPath, IsShownWholeWhateverItsCharactersAndLength) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("vorlenta-e2e-at-" + std::to_string(getpid()));
+  std::string below;
+  for (int i = 0; i < GetParam().segments; ++i) {
+    below +=
+        "/a_folder_name_long_enough_to_need_a_wider_box_than_the_usual_one_" + std::to_string(i);
+  }
+  // The same path with "_" for "@": both texts hold the same characters but one.
+  const toolkit::Pixmap at =
+      ReportFor(desktop(), display(), root.string() + "/photos@home" + below);
+  const toolkit::Pixmap underscore =
+      ReportFor(desktop(), display(), root.string() + "/photos_home" + below);
+  std::filesystem::remove_all(root);
+  ASSERT_GT(at.Width(), 0) << "no report for the folder with an @";
+  ASSERT_GT(underscore.Width(), 0) << "no report for the folder with an _";
+
+  const Ink with_at = InkOfText(at);
+  const Ink with_underscore = InkOfText(underscore);
+  // One glyph's worth of difference, not the text after the "@".
+  EXPECT_NEAR(with_at.pixels, with_underscore.pixels, 60);
+  for (const auto& [which, seen, ink] :
+       {std::tuple{"@", &at, with_at}, std::tuple{"_", &underscore, with_underscore}}) {
+    SCOPED_TRACE(which);
+    // Inside the box's margin, and the whole box on the screen.
+    EXPECT_LE(ink.bounds.right, seen->Width() - 6) << "the text reaches the box's right edge";
+    EXPECT_GE(ink.bounds.left, 6);
+    EXPECT_LE(seen->Width(), kScreen.Width());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorlenta5, ReportedPath,
+                         ::testing::Values(PathCase{"short", 0}, PathCase{"wider_than_the_box", 1},
+                                           PathCase{"wider_than_the_screen", 3}),
+                         [](const auto& test) { return test.param.name; });
+
+class ShortMessage : public ::testing::TestWithParam<std::string> {
+ protected:
+  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
+  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
+};
+
+// "Image de bitmap non valide." and "Image bitmap incorrecte." fit well within the box's width.
+TEST_P(ShortMessage, StaysOnOneLine) {
+  const std::string program = GetParam();
+  ProgramSession s(desktop(), display(), program, Photo::NotABitmap);
+  s.ClickStart();
+  const auto box = desktop().WaitForWindow(program, program, 10s);
+  ASSERT_TRUE(box) << "no error box";
+  ASSERT_TRUE(WaitUntil([&] { return ShowsErrorIcon(desktop(), *box); }, 5s));
+  const Ink ink = InkOfText(desktop().Capture(desktop().ClientRect(*box)));
+  EXPECT_GT(ink.pixels, 0);
+  EXPECT_LE(ink.bounds.Height(), 16) << "the message was wrapped";
+  desktop().Focus(*box);
+  desktop().PressKey(XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !desktop().FindWindow(program, program); }, 10s));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, ShortMessage, ::testing::Values("vorlenta5", "vorlenta4"));
 
 }  // namespace
 }  // namespace e2e

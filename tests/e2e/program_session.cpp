@@ -35,11 +35,16 @@ void PutPhoto(const std::filesystem::path& folder, Photo photo) {
 std::filesystem::path SamplePhotoPath() { return VORLENTA_SAMPLE_PHOTO; }
 
 ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name,
-                               const std::string& program, Photo photo)
-    : desktop_(desktop), program_(program) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
+                               const std::string& program, Photo photo,
+                               const std::filesystem::path& folder)
+    : desktop_(desktop), program_(program), folder_(folder) {
+  if (folder_.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    folder_ = pattern;
+  } else {
+    std::filesystem::create_directories(folder_);
+  }
   PutPhoto(folder_, photo);
   ChildProcess::Options options;
   options.argv = {std::string(VORLENTA_BIN_DIR) + "/" + program};

@@ -28,8 +28,9 @@ std::filesystem::path SamplePhotoPath();
 class ProgramSession {
  public:
   // Starts `program` ("vorlenta5" or "vorlenta4") and waits until its window shows the button.
+  // It runs in `folder`, created for it and removed afterwards; empty: a new temporary folder.
   ProgramSession(Desktop& desktop, const std::string& display_name, const std::string& program,
-                 Photo photo);
+                 Photo photo, const std::filesystem::path& folder = {});
   ~ProgramSession();
 
   const std::string& Program() const { return program_; }

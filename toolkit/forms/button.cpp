@@ -1,11 +1,12 @@
 #include "toolkit/forms/button.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "toolkit/font_face.h"
 #include "toolkit/forms/application.h"
+#include "toolkit/forms/face_button.h"
 #include "toolkit/forms/form_window.h"
 
 namespace toolkit {
@@ -31,20 +32,20 @@ class ButtonHost : public Fl_Window {
 class ButtonWidget {
  public:
   ButtonWidget(TButton& owner, const ButtonLayout& layout, const FontLayout& font, TColor face)
-      : host_(layout.Left, layout.Top, layout.Width, layout.Height),
-        button_(0, 0, layout.Width, layout.Height) {
+      : font_(std::string(font.Name), font.Height),
+        host_(layout.Left, layout.Top, layout.Width, layout.Height),
+        button_(0, 0, layout.Width, layout.Height, font_, ToUtf8(layout.Caption)) {
     host_.end();
     host_.box(FL_NO_BOX);
     host_.color(ToFlColor(face));
-    button_.copy_label(ToUtf8(layout.Caption).c_str());
-    button_.labelsize(-font.Height);
     button_.labelcolor(ToFlColor(font.Color));
     button_.color(ToFlColor(face));
     button_.callback(&ButtonWidget::Clicked, &owner);
   }
 
+  FontFace font_;  // the button takes the form's font
   ButtonHost host_;
-  Fl_Button button_;
+  FaceButton button_;
 
  private:
   static void Clicked(Fl_Widget*, void* owner) {
@@ -67,7 +68,7 @@ int TButton::Left() const { return widget_->host_.x(); }
 int TButton::Top() const { return widget_->host_.y(); }
 int TButton::Width() const { return widget_->host_.w(); }
 int TButton::Height() const { return widget_->host_.h(); }
-std::string TButton::Caption() const { return widget_->button_.label(); }
+std::string TButton::Caption() const { return widget_->button_.Caption(); }
 
 bool TButton::Focused() const { return Fl::focus() == &widget_->button_; }
 void TButton::SetFocus() { widget_->button_.take_focus(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A push button. It lives in a child window of its own so that drawing on the form never covers it,
-// and it reports a click or a Space press through OnClick, by way of the application.
+// and it reports a click, or Space or Return while it has the focus, through OnClick, by way of
+// the application.
 
 #include <memory>
 #include <string>

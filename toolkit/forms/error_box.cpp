@@ -2,12 +2,18 @@
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
-#include <FL/Fl_Box.H>
-#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
+#include <vector>
+
+#include "toolkit/font_face.h"
+#include "toolkit/forms/face_button.h"
+#include "toolkit/forms/face_text.h"
+#include "toolkit/forms/message_lines.h"
+#include "toolkit/forms/window_names.h"
 
 namespace toolkit {
 
@@ -15,10 +21,14 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
-constexpr int kMaxTextWidth = 420;
-constexpr int kTextSize = 12;
+constexpr int kMaxTextWidth = 420;  // wider only for a word that does not fit
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
+// Left free at each side of the screen for a window manager's frame.
+constexpr int kScreenEdge = 8;
+// The classic desktop's message font, 1-bit like the forms' text.
+constexpr const char* kFontName = "MS Sans Serif";
+constexpr int kFontHeight = -11;
 
 // The desktop's error icon: a red disc with a white cross.
 class ErrorIcon : public Fl_Widget {
@@ -51,36 +61,78 @@ class BoxWindow : public Fl_Double_Window {
   }
 };
 
+// The message, line by line as laid out, every character drawn as it is.
+class MessageText : public Fl_Widget {
+ public:
+  MessageText(int x, int y, int w, int h, std::vector<FaceText> lines, int line_height)
+      : Fl_Widget(x, y, w, h), lines_(std::move(lines)), line_height_(line_height) {}
+
+  void draw() override {
+    fl_color(FL_FOREGROUND_COLOR);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      lines_[i].Draw(x(), y() + static_cast<int>(i) * line_height_);
+    }
+  }
+
+ private:
+  std::vector<FaceText> lines_;
+  int line_height_;
+};
+
+// As a message box of the classic desktop gives the focus back to the control that held it, once
+// closed; without a window manager nobody else would, and the keyboard would reach nothing.
+void GiveFocusBack(Fl_Widget* control) {
+  Fl_Window* window = control->top_window();
+  if (!window || !window->shown()) return;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) ||
+      attributes.map_state != IsViewable) {
+    return;  // minimised meanwhile: the focus can't go to it
+  }
+  XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
+  control->take_focus();
+}
+
 }  // namespace
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
-  fl_font(FL_HELVETICA, kTextSize);
-  int text_w = kMaxTextWidth;
-  int text_h = 0;
-  fl_measure(text.c_str(), text_w, text_h, 0);
-  text_w = std::min(text_w, kMaxTextWidth);
-  text_h = std::max(text_h, kIconSize);
+  Fl_Widget_Tracker had_focus(Fl::focus());
+  FontFace face(kFontName, kFontHeight);
+  const auto width_of = [&face](std::string_view s) { return face.Extent(std::string(s)).cx; };
+  const int chrome = kMargin + kIconSize + kMargin + kMargin;
+  const int widest = std::max(1, Fl::w() - 2 * kScreenEdge - chrome);
+  std::vector<FaceText> lines;
+  int text_w = 0;
+  for (const std::string& line :
+       WrapLines(text, WrapWidth(text, kMaxTextWidth, widest, width_of), width_of)) {
+    lines.emplace_back(face, line);
+    text_w = std::max(text_w, lines.back().Extent().cx);
+  }
+  const int line_h = face.Extent("").cy;
+  const int lines_h = static_cast<int>(lines.size()) * line_h;
+  const int text_h = std::max(lines_h, kIconSize);
 
-  const int width =
-      std::max(kMargin + kIconSize + kMargin + text_w + kMargin, 2 * kMargin + kButtonWidth);
+  const int width = std::max(chrome + text_w, 2 * kMargin + kButtonWidth);
   const int height = kMargin + text_h + kMargin + kButtonHeight + kMargin;
-  BoxWindow box((Fl::w() - width) / 2, (Fl::h() - height) / 2, width, height);
+  BoxWindow box(std::max(0, (Fl::w() - width) / 2), std::max(0, (Fl::h() - height) / 2), width,
+                height);
   box.copy_label(caption.c_str());
 
   ErrorIcon icon(kMargin, kMargin);
-  Fl_Box message(2 * kMargin + kIconSize, kMargin, text_w, text_h);
-  message.copy_label(text.c_str());
-  message.labelsize(kTextSize);
-  message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-  Fl_Button ok((width - kButtonWidth) / 2, height - kMargin - kButtonHeight, kButtonWidth,
-               kButtonHeight, "OK");
+  // Short messages sit level with the icon's middle.
+  MessageText message(2 * kMargin + kIconSize, kMargin + (text_h - lines_h) / 2, text_w, lines_h,
+                      std::move(lines), line_h);
+  FaceButton ok((width - kButtonWidth) / 2, height - kMargin - kButtonHeight, kButtonWidth,
+                kButtonHeight, face, "OK");
   ok.callback([](Fl_Widget* w, void*) { w->window()->hide(); });
   box.end();
   box.callback([](Fl_Widget* w, void*) { w->hide(); });  // Escape and the close box
   box.set_modal();
   box.show();
+  SetWindowNames(box);
   ok.take_focus();
   while (box.shown()) Fl::wait();
+  if (had_focus.exists()) GiveFocusBack(had_focus.widget());
 }
 
 }  // namespace toolkit

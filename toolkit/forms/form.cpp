@@ -10,6 +10,7 @@
 
 #include "toolkit/forms/button.h"
 #include "toolkit/forms/form_window.h"
+#include "toolkit/forms/window_names.h"
 #include "toolkit/surface.h"
 
 namespace toolkit {
@@ -79,6 +80,11 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
   window.end();
   window.resizable(impl_->stretch);
   window.size_range(1, 1);
+  // Closing the window is the only way it goes: FLTK would also hide it on Escape, which a form
+  // without a cancel button ignores.
+  window.callback([](Fl_Widget* w, void*) {
+    if (Fl::event() == FL_CLOSE) w->hide();
+  });
 
   window.on_client_resized = [impl = impl_.get()](int width, int height) {
     impl->surface.Reset(width, height, impl->window.FaceColor());
@@ -122,7 +128,10 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 std::string TForm::Caption() const { return impl_->window.label() ? impl_->window.label() : ""; }
-void TForm::SetCaption(const std::string& caption) { impl_->window.copy_label(caption.c_str()); }
+void TForm::SetCaption(const std::string& caption) {
+  impl_->window.copy_label(caption.c_str());
+  SetWindowNames(impl_->window);
+}
 
 TColor TForm::Color() const { return impl_->window.FaceColor(); }
 void TForm::SetColor(TColor color) { impl_->window.SetFaceColor(color); }
@@ -131,6 +140,7 @@ TCanvas& TForm::Canvas() { return impl_->canvas; }
 
 void TForm::Show() {
   impl_->window.ShowFramed();
+  SetWindowNames(impl_->window);
   impl_->Place();
   // The first control in tab order holds the focus from the start.
   const auto first =

@@ -1,0 +1,96 @@
+// The keyboard, with no window manager: the focused Start answers Space and Return as a push button
+// of the classic desktop does, nothing else a user types ends the program, and the focus comes
+// back to Start once the error report has been closed.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/montage_picture.h"
+#include "tests/e2e/program_session.h"
+#include "tests/e2e/screen.h"
+
+namespace e2e {
+namespace {
+
+class Keyboard : public ::testing::TestWithParam<std::string> {
+ protected:
+  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
+  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
+
+  // Still running a while after the keys, with its window on screen.
+  ::testing::AssertionResult StillShown(ProgramSession& s) {
+    if (s.Process().WaitForExit(1500ms)) return ::testing::AssertionFailure() << "it ended";
+    if (!desktop().Viewable(s.MainWindow())) {
+      return ::testing::AssertionFailure() << "its window was closed";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  static toolkit::TPoint Middle(ProgramSession& s) {
+    return {s.Client().Width() / 2, s.Client().Height() / 2};
+  }
+  static bool ShowsFill(ProgramSession& s) {
+    const toolkit::TPoint m = Middle(s);
+    return s.CaptureClient().At(m.x, m.y) == kFill;
+  }
+};
+
+TEST_P(Keyboard, EscapeNeitherClosesTheWindowWhenIdleNorOnceARunEnds) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  desktop().Focus(s.MainWindow());
+  desktop().PressKey(XK_Escape);
+  ASSERT_TRUE(StillShown(s)) << "after Escape when idle";
+
+  // Pressed while a run keeps the loop waiting, Escape reaches the program when the run ends.
+  s.ClickStart();
+  ASSERT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 20s)) << "the click started no run";
+  desktop().PressKey(XK_Escape);
+  desktop().MovePointer(s.Client().left + 300, 600);
+  ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end";
+  EXPECT_TRUE(StillShown(s)) << "after Escape during a run";
+}
+
+TEST_P(Keyboard, ReturnOnTheFocusedStartStartsARunAndOtherKeysDoNothing) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  // Low on the screen, so a run draws only its fill and ends at once.
+  desktop().MovePointer(s.Client().left + 300, 700);
+  desktop().Focus(s.MainWindow());
+  for (const unsigned long key : {XK_a, XK_Tab, XK_Escape, XK_Delete, XK_F1, XK_Down}) {
+    desktop().PressKey(key);
+  }
+  ASSERT_TRUE(StillShown(s)) << "after keys other than Space and Return";
+  ASSERT_TRUE(s.WaitUntilAnswering(10s));
+  EXPECT_FALSE(ShowsFill(s)) << "a key other than Space or Return started a run";
+
+  desktop().PressKey(XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 10s)) << "Return started no run";
+  EXPECT_TRUE(s.WaitUntilAnswering(10s));
+}
+
+TEST_P(Keyboard, AfterTheErrorReportStartHasTheFocusAgain) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::Missing);
+  const std::string title = GetParam();
+  s.ClickStart();
+  for (int shown = 1; shown <= 2; ++shown) {
+    SCOPED_TRACE("report " + std::to_string(shown));
+    const auto box = desktop().WaitForWindow(GetParam(), title, 10s);
+    ASSERT_TRUE(box) << "no error report";
+    desktop().Focus(*box);
+    desktop().PressKey(XK_Return);
+    ASSERT_TRUE(WaitUntil([&] { return !desktop().FindWindow(GetParam(), title); }, 10s));
+    ASSERT_TRUE(s.WaitUntilAnswering(10s));
+    // High on the screen, so a run goes on to the photograph, and off the window: a key that
+    // reaches Start now does so through the focus, not by way of the pointer.
+    desktop().MovePointer(1250, 20);
+    desktop().PressKey(XK_space);
+  }
+  const auto box = desktop().WaitForWindow(GetParam(), title, 10s);
+  ASSERT_TRUE(box) << "Space after the second report started no run";
+  desktop().Focus(*box);
+  desktop().PressKey(XK_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Keyboard, ::testing::Values("vorlenta5", "vorlenta4"));
+
+}  // namespace
+}  // namespace e2e

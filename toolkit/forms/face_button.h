@@ -1,0 +1,29 @@
+#pragma once
+// A push button as the classic desktop has it: the caption drawn with the toolkit's font face, and
+// Space or Return activating it while it holds the focus. Internal to the forms layer.
+
+#include <FL/Fl_Button.H>
+
+#include <string>
+
+#include "toolkit/forms/face_text.h"
+
+namespace toolkit {
+
+class FontFace;
+
+class FaceButton : public Fl_Button {
+ public:
+  FaceButton(int x, int y, int w, int h, FontFace& face, const std::string& caption);
+
+  const std::string& Caption() const { return caption_; }
+
+  int handle(int event) override;
+  void draw() override;
+
+ private:
+  std::string caption_;
+  FaceText text_;
+};
+
+}  // namespace toolkit
