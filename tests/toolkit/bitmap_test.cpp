@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,16 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test works in a folder of its own, which is also its current directory: what the user's
+// folder happens to hold (a Quarvelinoth.bmp, say) must not change what a relative name finds.
 class BitmapFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("vorlenta-bitmap-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    std::string pattern = (fs::temp_directory_path() / "vorlenta-bitmap-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
     fs::permissions(dir_, fs::perms::all);  // others must reach files inside for the uid test
+    previous_dir_ = fs::current_path();
+    fs::current_path(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::current_path(previous_dir_);
+    fs::remove_all(dir_);
+  }
 
   std::string Write(const std::string& name, const std::vector<char>& bytes) {
     const fs::path path = dir_ / name;
@@ -35,6 +42,7 @@ class BitmapFileTest : public testing::Test {
   }
 
   fs::path dir_;
+  fs::path previous_dir_;
 };
 
 std::vector<char> SamplePhotograph() {
