@@ -1,26 +1,43 @@
 #include "toolkit/bitmap.h"
 
+#include <new>
+
 #include "toolkit/bmp/bmp_decoder.h"
+#include "toolkit/bmp/bmp_extent.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/file_snapshot.h"
 
 namespace toolkit {
 
-void TBitmap::LoadFromFile(const std::string& file_name) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = ReadFileSnapshot(file_name, bmp::kMaxFileBytes);
-  } catch (const std::system_error& e) {
-    throw EFOpenError(edition_, file_name, e.code().value());
-  } catch (const FileTooLarge&) {
-    throw EInvalidGraphic(edition_);
+namespace {
+
+// The headers first, then only the bytes they say the picture needs: whatever follows the picture
+// in the file is never read, however long it is.
+void ReadPictureBytes(FileSnapshot& file) {
+  for (;;) {
+    const bmp::FileExtent extent = bmp::MeasureFile(file.Bytes(), file.Size());
+    file.ReadUpTo(extent.bytes);
+    if (extent.known) return;
   }
+}
+
+}  // namespace
+
+void TBitmap::LoadFromFile(const std::string& file_name) {
   // Decode into a fresh buffer so a failed load leaves the previous picture whole.
   Pixmap decoded;
   try {
-    bmp::Decode(bytes, decoded);
+    FileSnapshot file(file_name);
+    ReadPictureBytes(file);
+    bmp::Decode(file.Bytes(), decoded);
+  } catch (const std::system_error& e) {
+    throw EFOpenError(edition_, file_name, e.code().value());
   } catch (const bmp::DecodeError&) {
     throw EInvalidGraphic(edition_);
+  } catch (const std::bad_alloc&) {
+    // A picture too large for the memory left fails this load, as a bad file would, and leaves
+    // the program and what it has drawn alone.
+    throw EOutOfMemory(edition_);
   }
   pixels_ = std::move(decoded);
 }

@@ -13,7 +13,8 @@ class TBitmap {
  public:
   explicit TBitmap(Edition edition) : edition_(edition) {}
 
-  // Throws EFOpenError when the file can't be opened, EInvalidGraphic when it is not a bitmap.
+  // Throws EFOpenError when the file can't be opened or read, EInvalidGraphic when it is not a
+  // bitmap, EOutOfMemory when the picture can't be held. Reads only the bytes the picture needs.
   void LoadFromFile(const std::string& file_name);
 
   int Width() const { return pixels_.Width(); }

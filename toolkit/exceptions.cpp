@@ -15,12 +15,14 @@ struct EditionTexts {
   std::string_view open_error;
   bool names_full_path;
   std::string_view invalid_graphic;
+  std::string_view out_of_memory;
 };
 
 constexpr EditionTexts kTexts[] = {
     /* Edition::Five */ {"Impossible d'ouvrir le fichier \"%s\". %s", true,
-                         "Image de bitmap non valide"},
-    /* Edition::Four */ {"Impossible d'ouvrir le fichier %s", false, "Image bitmap incorrecte"},
+                         "Image de bitmap non valide", "Mémoire insuffisante"},
+    /* Edition::Four */
+    {"Impossible d'ouvrir le fichier %s", false, "Image bitmap incorrecte", "Mémoire insuffisante"},
 };
 
 const EditionTexts& TextsOf(Edition edition) { return kTexts[static_cast<int>(edition)]; }
@@ -72,5 +74,8 @@ EFOpenError::EFOpenError(Edition edition, const std::string& file_name, int errn
 
 EInvalidGraphic::EInvalidGraphic(Edition edition)
     : Exception(std::string(TextsOf(edition).invalid_graphic)) {}
+
+EOutOfMemory::EOutOfMemory(Edition edition)
+    : Exception(std::string(TextsOf(edition).out_of_memory)) {}
 
 }  // namespace toolkit

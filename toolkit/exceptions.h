@@ -28,4 +28,10 @@ class EInvalidGraphic : public Exception {
   explicit EInvalidGraphic(Edition edition);
 };
 
+// The memory a picture needs could not be had.
+class EOutOfMemory : public Exception {
+ public:
+  explicit EOutOfMemory(Edition edition);
+};
+
 }  // namespace toolkit

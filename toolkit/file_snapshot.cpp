@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace toolkit {
@@ -14,43 +15,48 @@ namespace {
   throw std::system_error(errno_value, std::generic_category(), what);
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { ::close(fd_); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
-std::vector<std::uint8_t> ReadFileSnapshot(const std::string& file_name, std::size_t max_bytes) {
+FileSnapshot::FileSnapshot(const std::string& file_name) : file_name_(file_name) {
   // O_NONBLOCK: a FIFO under this name must be refused, not waited on for a writer.
-  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) ThrowSystemError(errno, file_name);
-  const FileDescriptor file(fd);
+  fd_ = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) ThrowSystemError(errno, file_name);
 
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) ThrowSystemError(errno, file_name);
-  if (S_ISDIR(info.st_mode)) ThrowSystemError(EISDIR, file_name);
-  if (!S_ISREG(info.st_mode)) ThrowSystemError(EINVAL, file_name);
-  if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) throw FileTooLarge(file_name);
+  int error = 0;
+  if (::fstat(fd_, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+  }
+  if (error != 0) {
+    ::close(fd_);
+    ThrowSystemError(error, file_name);
+  }
+  size_ = static_cast<std::uint64_t>(info.st_size);
+}
 
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+FileSnapshot::~FileSnapshot() { ::close(fd_); }
+
+void FileSnapshot::ReadUpTo(std::uint64_t n) {
+  const std::uint64_t target = std::min(n, size_);
+  if (bytes_.size() >= target) return;
+  std::size_t filled = bytes_.size();
+  bytes_.resize(static_cast<std::size_t>(target));
+  while (filled < bytes_.size()) {
+    const ssize_t got = ::read(fd_, bytes_.data() + filled, bytes_.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowSystemError(errno, file_name);
-    if (got == 0) break;  // shrank since fstat: the snapshot is what was there
+    if (got < 0) ThrowSystemError(errno, file_name_);
+    if (got == 0) {
+      // Shrank since it was opened: the snapshot is what was there.
+      size_ = filled;
+      break;
+    }
     filled += static_cast<std::size_t>(got);
   }
-  bytes.resize(filled);
-  return bytes;
+  bytes_.resize(filled);
 }
 
 }  // namespace toolkit

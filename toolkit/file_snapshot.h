@@ -1,24 +1,39 @@
 #pragma once
-// Reads a whole regular file into memory in one go, so that whatever decodes it works on a
-// snapshot that a writer cannot change halfway through.
+// Reads the start of a regular file into memory, as far as the caller asks and each byte once, so
+// that whatever decodes it works on a snapshot that a writer cannot change halfway through.
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
 namespace toolkit {
 
-// The file is larger than the caller is prepared to hold.
-class FileTooLarge : public std::runtime_error {
+class FileSnapshot {
  public:
-  using std::runtime_error::runtime_error;
-};
+  // Throws std::system_error with the system's error code when the file can't be opened, including
+  // when it is not a regular file (a directory, a FIFO, a device): opening never blocks.
+  explicit FileSnapshot(const std::string& file_name);
+  ~FileSnapshot();
+  FileSnapshot(const FileSnapshot&) = delete;
+  FileSnapshot& operator=(const FileSnapshot&) = delete;
 
-// Throws std::system_error with the system's error code when the file can't be opened or read,
-// including when it is not a regular file (a directory, a FIFO, a device): opening never blocks.
-std::vector<std::uint8_t> ReadFileSnapshot(const std::string& file_name, std::size_t max_bytes);
+  // The file's size when it was opened, or less once a read found that it has shrunk since.
+  std::uint64_t Size() const { return size_; }
+
+  // Reads on until the snapshot holds the file's first min(n, Size()) bytes. Throws
+  // std::system_error when reading fails and std::bad_alloc when the bytes can't be held.
+  void ReadUpTo(std::uint64_t n);
+
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
+
+ private:
+  std::string file_name_;
+  int fd_;
+  std::uint64_t size_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace toolkit

@@ -1,14 +1,15 @@
 #include "tools/png_writer.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
-#include <vector>
+#include <string>
+#include <system_error>
+
+#include "tools/output_file.h"
 
 namespace tools {
 
@@ -17,17 +18,29 @@ namespace {
 // Pixels are 0x00BBGGRR words; on a little-endian machine their bytes are R, G, B and a filler.
 static_assert(std::endian::native == std::endian::little);
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 [[noreturn]] void PngError(png_structp, png_const_charp message) {
   throw std::runtime_error(std::string("PNG: ") + message);
 }
 
 void PngWarning(png_structp, png_const_charp) {}
 
-void WriteRows(std::FILE* out, const toolkit::Pixmap& pixels) {
+// Writes straight to the descriptor, so a failure carries the system's reason.
+void WriteToDescriptor(png_structp png, png_bytep data, png_size_t length) {
+  const int fd = *static_cast<const int*>(png_get_io_ptr(png));
+  while (length > 0) {
+    const ssize_t done = ::write(fd, data, length);
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) throw std::system_error(errno, std::generic_category(), "write");
+    data += done;
+    length -= static_cast<png_size_t>(done);
+  }
+}
+
+void FlushNothing(png_structp) {}
+
+}  // namespace
+
+void WritePng(const toolkit::Pixmap& pixels, int fd) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
   if (png == nullptr) throw std::runtime_error("PNG: out of memory");
   png_infop info = png_create_info_struct(png);
@@ -38,7 +51,7 @@ void WriteRows(std::FILE* out, const toolkit::Pixmap& pixels) {
   } cleanup{png, info};
   if (info == nullptr) throw std::runtime_error("PNG: out of memory");
 
-  png_init_io(png, out);
+  png_set_write_fn(png, &fd, WriteToDescriptor, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.Width()),
                static_cast<png_uint_32>(pixels.Height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -50,32 +63,8 @@ void WriteRows(std::FILE* out, const toolkit::Pixmap& pixels) {
   png_write_end(png, nullptr);
 }
 
-}  // namespace
-
 void WritePng(const toolkit::Pixmap& pixels, const std::string& path) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(temporary.c_str(), "wb"));
-    if (!out) throw std::runtime_error(temporary + ": " + std::strerror(errno));
-    try {
-      WriteRows(out.get(), pixels);
-    } catch (...) {
-      out.reset();
-      std::remove(temporary.c_str());
-      throw;
-    }
-    if (std::fflush(out.get()) != 0) {
-      const int error = errno;
-      out.reset();
-      std::remove(temporary.c_str());
-      throw std::runtime_error(temporary + ": " + std::strerror(error));
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    std::remove(temporary.c_str());
-    throw std::runtime_error(path + ": " + std::strerror(error));
-  }
+  ReplaceOutput(path, "", [&](int fd) { WritePng(pixels, fd); });
 }
 
 }  // namespace tools

@@ -23,7 +23,11 @@ class ScriptedServices : public montage::SystemServices {
     const bool above = stop_tests_++ < options_.passes;
     return {0, above ? stop_row_ - 1 : stop_row_};
   }
-  toolkit::TSize FormSize() override { return options_.size; }
+  // The window's outer size, as the form computes it from its client area and frame.
+  toolkit::TSize FormSize() override {
+    const FrameExtents& f = options_.frame;
+    return {options_.size.cx + f.left + f.right, options_.size.cy + f.top + f.bottom};
+  }
   void Randomize() override {
     if (options_.seed) {
       Generator().RandSeed(*options_.seed);

@@ -7,9 +7,19 @@
 #include <vector>
 
 #include "toolkit/runtime_startup.h"
+#include "tools/output_file.h"
 #include "tools/png_writer.h"
 #include "tools/render.h"
 #include "tools/render_options.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kPhotographFailed = 1;
+constexpr int kUsageError = 2;
+constexpr int kOutputFailed = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   toolkit::StartUpRuntime();
@@ -19,16 +29,29 @@ int main(int argc, char** argv) {
     options = tools::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const tools::UsageError& e) {
     std::cerr << "vorlenta-render: " << e.what() << '\n' << tools::kRenderUsage << '\n';
-    return 2;
+    return kUsageError;
+  }
+  switch (options.action) {
+    case tools::RenderAction::kHelp:
+      std::cout << tools::kRenderUsage << "\n\n" << tools::kRenderHelp << '\n';
+      return kDone;
+    case tools::RenderAction::kVersion:
+      std::cout << "vorlenta-render " << VORLENTA_VERSION << '\n';
+      return kDone;
+    case tools::RenderAction::kRender:
+      break;
   }
 
-  const tools::RenderResult result = tools::RenderMontage(options);
-  if (result.error) std::cerr << *result.error << '\n';
   try {
-    tools::WritePng(result.surface.Pixels(), options.out);
-  } catch (const std::exception& e) {
+    // Before the run too, so that a path that will be refused costs nothing.
+    tools::CheckOutput(options.out, options.photo);
+    const tools::RenderResult result = tools::RenderMontage(options);
+    if (result.error) std::cerr << *result.error << '\n';
+    tools::ReplaceOutput(options.out, options.photo,
+                         [&](int fd) { tools::WritePng(result.surface.Pixels(), fd); });
+    return result.error ? kPhotographFailed : kDone;
+  } catch (const tools::OutputError& e) {
     std::cerr << "vorlenta-render: " << e.what() << '\n';
-    return 3;
+    return kOutputFailed;
   }
-  return result.error ? 1 : 0;
 }

@@ -29,6 +29,19 @@ toolkit::TSize ParseSize(const std::string& text) {
           ParseNumber("--size", text.substr(x + 1), 1, kMaxSide)};
 }
 
+FrameExtents ParseFrame(const std::string& text) {
+  int sides[4] = {};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos)
+      throw UsageError("--frame: expected L,T,R,B, got '" + text + "'");
+    sides[i] = ParseNumber("--frame", text.substr(start, comma - start), 0, kMaxSide);
+    start = comma + 1;
+  }
+  return {sides[0], sides[1], sides[2], sides[3]};
+}
+
 }  // namespace
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
@@ -36,6 +49,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   bool have_out = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--help" || option == "-h" || option == "--version") {
+      RenderOptions request;
+      request.action = option == "--version" ? RenderAction::kVersion : RenderAction::kHelp;
+      return request;
+    }
     const auto value = [&]() -> const std::string& {
       if (i + 1 >= args.size()) throw UsageError(option + ": missing value");
       return args[++i];
@@ -50,6 +68,8 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
       options.variant = v == "5" ? 5 : 4;
     } else if (option == "--size") {
       options.size = ParseSize(value());
+    } else if (option == "--frame") {
+      options.frame = ParseFrame(value());
     } else if (option == "--passes") {
       options.passes =
           ParseNumber<std::int64_t>(option, value(), 0, std::numeric_limits<std::int32_t>::max());

@@ -12,10 +12,22 @@
 
 namespace tools {
 
+// What a window manager adds around the window: variant 5's W and H are the surface plus this.
+struct FrameExtents {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+enum class RenderAction { kRender, kHelp, kVersion };
+
 struct RenderOptions {
+  RenderAction action = RenderAction::kRender;
   std::string out;
   int variant = 5;
   toolkit::TSize size{680, 442};
+  FrameExtents frame;
   std::int64_t passes = 8;
   std::optional<std::uint32_t> seed;  // nullopt: seeded from the clock, like the programs
   std::string photo = montage::kPhotoFileName;
@@ -28,10 +40,29 @@ class UsageError : public std::runtime_error {
 };
 
 inline constexpr const char* kRenderUsage =
-    "usage: vorlenta-render --out FILE.png [--variant 5|4] [--size WxH] [--passes N] [--seed S]"
-    " [--photo FILE] [--pause]";
+    "usage: vorlenta-render --out FILE.png [--variant 5|4] [--size WxH] [--frame L,T,R,B]"
+    " [--passes N] [--seed S] [--photo FILE] [--pause]\n"
+    "       vorlenta-render --help | --version";
 
-// args excludes the program name. Throws UsageError with a one-line reason.
+inline constexpr const char* kRenderHelp =
+    "One montage run on an offscreen surface, written as PNG.\n"
+    "\n"
+    "  --out FILE.png    where to write; an existing FILE must be a regular file\n"
+    "  --variant 5|4     which program's run (default 5)\n"
+    "  --size WxH        the surface, that is the window's client area (default 680x442)\n"
+    "  --frame L,T,R,B   the window manager's frame around it (default 0,0,0,0); variant 5's\n"
+    "                    geometry follows the outer size, WxH plus the frame\n"
+    "  --passes N        photographs stamped before the pointer reaches the stop row (default 8)\n"
+    "  --seed S          a fixed 32-bit seed (default: the clock)\n"
+    "  --photo FILE      the photograph (default Quarvelinoth.bmp in the current folder)\n"
+    "  --pause           keep the counted pause between passes\n"
+    "  -h, --help        show this help;  --version  show the version\n"
+    "\n"
+    "Exit status: 0 done, 1 the photograph failed (the PNG holds what was drawn), 2 usage error,\n"
+    "3 the PNG could not be written.";
+
+// args excludes the program name. --help, -h and --version end the reading: what follows them is
+// not looked at. Throws UsageError with a one-line reason.
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args);
 
 }  // namespace tools

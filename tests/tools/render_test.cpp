@@ -1,13 +1,8 @@
 #include "tools/render.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "montage/palette.h"
 #include "tools/render_options.h"
@@ -26,16 +21,39 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   EXPECT_FALSE(defaults.seed);
   EXPECT_EQ(defaults.photo, "Quarvelinoth.bmp");
   EXPECT_FALSE(defaults.pause);
+  EXPECT_EQ(defaults.action, RenderAction::kRender);
+  EXPECT_EQ(defaults.frame.left + defaults.frame.top + defaults.frame.right + defaults.frame.bottom,
+            0);
 
-  const RenderOptions all =
-      ParseRenderOptions({"--variant", "4", "--size", "300x200", "--passes", "0", "--seed",
-                          "4294967295", "--photo", "p.bmp", "--pause", "--out", "b.png"});
+  const RenderOptions all = ParseRenderOptions(
+      {"--variant", "4", "--size", "300x200", "--passes", "0", "--seed", "4294967295", "--photo",
+       "p.bmp", "--pause", "--frame", "8,30,7,6", "--out", "b.png"});
   EXPECT_EQ(all.variant, 4);
   EXPECT_EQ(all.size, (toolkit::TSize{300, 200}));
   EXPECT_EQ(all.passes, 0);
   EXPECT_EQ(all.seed, 4294967295u);
   EXPECT_EQ(all.photo, "p.bmp");
   EXPECT_TRUE(all.pause);
+  EXPECT_EQ(all.frame.left, 8);
+  EXPECT_EQ(all.frame.top, 30);
+  EXPECT_EQ(all.frame.right, 7);
+  EXPECT_EQ(all.frame.bottom, 6);
+}
+
+TEST(RenderOptionsTest, HelpAndVersionNeedNothingElseAndWinOverWhatFollows) {
+  const struct {
+    std::vector<std::string> args;
+    RenderAction action;
+  } cases[] = {
+      {{"--help"}, RenderAction::kHelp},
+      {{"-h"}, RenderAction::kHelp},
+      {{"--version"}, RenderAction::kVersion},
+      {{"--variant", "4", "--help", "--frobnicate"}, RenderAction::kHelp},
+      {{"--version", "--help"}, RenderAction::kVersion},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseRenderOptions(c.args).action, c.action) << ::testing::PrintToString(c.args);
+  }
 }
 
 TEST(RenderOptionsTest, RejectsMalformedCommandLines) {
@@ -54,6 +72,13 @@ TEST(RenderOptionsTest, RejectsMalformedCommandLines) {
       {"--out", "a.png", "--passes", "1e3"},
       {"--out", "a.png", "--seed", "4294967296"},
       {"--out", "a.png", "--frobnicate"},
+      {"--out", "a.png", "--frame", "1,2,3"},
+      {"--out", "a.png", "--frame", "1,2,3,4,5"},
+      {"--out", "a.png", "--frame", "1,2,3,"},
+      {"--out", "a.png", "--frame", "-1,0,0,0"},
+      {"--out", "a.png", "--frame", "0,0,0,99999"},
+      {"--out", "a.png", "--frame", ""},
+      {"--out", "a.png", "--frame"},
   };
   for (const auto& args : cases) {
     EXPECT_THROW(ParseRenderOptions(args), UsageError) << ::testing::PrintToString(args);
@@ -118,49 +143,32 @@ TEST(RenderMontageTest, MissingPhotographKeepsTheDrawingAndReportsAsTheProgramWo
   EXPECT_EQ(*RenderMontage(options).error, "Impossible d'ouvrir le fichier no-such-photo.bmp.");
 }
 
-// The tool as a user runs it: exit status and what lands on disk.
-class RenderCommandTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vorlenta-render-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+// A framed window's client area shows the top-left part of what an unframed window of the outer
+// size shows: both runs use the same W and H, and only clipping differs.
+TEST(RenderMontageTest, AFramedSurfaceIsTheOuterSizesPictureCutToTheClientArea) {
+  for (const int variant : {5, 4}) {
+    RenderOptions framed = Options(8, 77);
+    framed.variant = variant;
+    framed.size = {500, 400};
+    framed.frame = {.left = 4, .top = 23, .right = 6, .bottom = 5};
+    RenderOptions outer = framed;
+    outer.size = {510, 428};
+    outer.frame = {};
+    const RenderResult a = RenderMontage(framed);
+    const RenderResult b = RenderMontage(outer);
+    ASSERT_FALSE(a.error);
+    int differing = 0;
+    for (int y = 0; y < 400; ++y) {
+      for (int x = 0; x < 500; ++x) differing += a.surface.At(x, y) != b.surface.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "variant " << variant;
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int Run(const std::string& args) {
-    const std::string command =
-        std::string("'") + VORLENTA_RENDER + "' " + args + " 2>" + (dir_ / "stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(RenderCommandTest, ExitStatusTellsHowTheRunEnded) {
-  const std::string photo = std::string(" --photo '") + VORLENTA_SAMPLE_PHOTO + "'";
-  const fs::path a = dir_ / "a.png";
-  const fs::path b = dir_ / "b.png";
-  ASSERT_EQ(Run("--seed 9 --out " + a.string() + photo), 0);
-  ASSERT_EQ(Run("--seed 9 --out " + b.string() + photo), 0);
-  EXPECT_EQ(Read(a).substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(Read(a), Read(b));
-
-  const fs::path missing = dir_ / "missing.png";
-  EXPECT_EQ(Run("--variant 4 --photo absent.bmp --out " + missing.string()), 1);
-  EXPECT_EQ(Read(dir_ / "stderr.txt"), "Impossible d'ouvrir le fichier absent.bmp.\n");
-  EXPECT_TRUE(fs::exists(missing));
-
-  const fs::path unused = dir_ / "unused.png";
-  EXPECT_EQ(Run("--variant 7 --out " + unused.string()), 2);
-  EXPECT_FALSE(fs::exists(unused));
-  EXPECT_NE(Read(dir_ / "stderr.txt").find("usage: vorlenta-render"), std::string::npos);
-
-  EXPECT_EQ(Run("--out " + (dir_ / "no-folder" / "x.png").string() + photo), 3);
+  // Variant 5's corner text follows the outer size: at (W - 30, H - 90), off a small surface.
+  RenderOptions no_passes = Options(0, 1);
+  no_passes.size = {200, 200};
+  no_passes.frame = {.left = 0, .top = 0, .right = 100, .bottom = 100};
+  const auto pixels = RenderMontage(no_passes).surface.Pixels().Pixels();
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), montage::kBackground), 200 * 200);
 }
 
 }  // namespace

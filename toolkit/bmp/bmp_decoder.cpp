@@ -1,8 +1,10 @@
 #include "toolkit/bmp/bmp_decoder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "toolkit/bmp/bmp_colors.h"
+#include "toolkit/bmp/bmp_extent.h"
 #include "toolkit/bmp/bmp_header.h"
 #include "toolkit/bmp/bmp_pixels.h"
 
@@ -16,12 +18,16 @@ namespace bmp {
 //   4.   pixels (bmp_rows.cpp for uncompressed rows, bmp_rle.cpp for RLE8 and RLE4): the only step
 //        that allocates, and only once the file is known to hold what it needs.
 // All file bytes are read through ByteCursor, which refuses to read past the end.
-void Decode(std::span<const std::uint8_t> file, toolkit::Pixmap& out) {
+void Decode(std::span<const std::uint8_t> whole_file, toolkit::Pixmap& out) {
+  const BmpHeader header = ReadHeader(whole_file);
+  // Only what the picture can use is decoded (see DecodedEnd), so a loader that reads no further
+  // than that gets the same picture as one that read the whole file.
+  const auto file = whole_file.first(
+      static_cast<std::size_t>(std::min<std::uint64_t>(whole_file.size(), DecodedEnd(header))));
   if (file.size() > kMaxFileBytes) {
-    throw DecodeError("bmp: file of " + std::to_string(file.size()) + " bytes exceeds the cap of " +
-                      std::to_string(kMaxFileBytes));
+    throw DecodeError("bmp: picture needs " + std::to_string(file.size()) +
+                      " bytes of the file, more than the cap of " + std::to_string(kMaxFileBytes));
   }
-  const BmpHeader header = ReadHeader(file);
 
   switch (header.compression) {
     case Compression::kRle8:

@@ -17,7 +17,8 @@ class DecodeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Files larger than this are refused before they are read into memory.
+// Pictures that need more of their file than this are refused before those bytes are read into
+// memory (see MeasureFile); what follows the picture in the file does not count.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
 // Largest width or height accepted. X11 coordinates are 16-bit signed, so nothing wider than this
@@ -33,7 +34,8 @@ inline constexpr std::size_t kMaxPixels = std::size_t{1} << 28;
 // harder than what the file size alone would allow.
 inline constexpr std::size_t kMaxRlePixels = std::size_t{1} << 26;
 
-// Decodes into out, reusing its buffer; on failure out's contents are unspecified.
+// Decodes into out, reusing its buffer; on failure out's contents are unspecified. file is the
+// whole file, or at least its first MeasureFile(...).bytes bytes.
 void Decode(std::span<const std::uint8_t> file, toolkit::Pixmap& out);
 
 }  // namespace bmp

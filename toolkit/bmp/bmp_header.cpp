@@ -1,5 +1,7 @@
 #include "toolkit/bmp/bmp_header.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "toolkit/bmp/bmp_decoder.h"
@@ -14,6 +16,8 @@ constexpr std::uint32_t kInfoHeaderBytes = 40;     // Windows 3.x, the prefix of
 constexpr std::uint32_t kOs2InfoHeaderBytes = 64;  // OS/2 2.x: same prefix, other compressions
 constexpr std::size_t kMasksOffset = kFileHeaderBytes + kInfoHeaderBytes;
 constexpr std::size_t kMasksBytes = 12;
+// The masks are the furthest field the header step reads.
+static_assert(kMasksOffset + kMasksBytes == kHeaderReadBytes);
 
 // Raw biCompression values.
 constexpr std::uint32_t kBiRgb = 0;
@@ -35,7 +39,7 @@ struct RawInfo {
   std::uint32_t colors_used = 0;
 };
 
-RawInfo ReadInfo(ByteCursor& in) {
+RawInfo ReadInfo(ByteCursor& in, std::uint64_t file_size) {
   RawInfo raw;
   raw.header_bytes = in.U32();
   if (raw.header_bytes == kCoreHeaderBytes) {
@@ -51,7 +55,9 @@ RawInfo ReadInfo(ByteCursor& in) {
   if (raw.header_bytes < kInfoHeaderBytes || raw.header_bytes % 4 != 0) {
     Reject("unsupported info header size " + std::to_string(raw.header_bytes));
   }
-  if (raw.header_bytes > in.Remaining() + 4) Reject("info header runs past the end of the file");
+  if (raw.header_bytes > file_size - kFileHeaderBytes) {
+    Reject("info header runs past the end of the file");
+  }
   raw.width = in.I32();
   raw.height = in.I32();
   raw.planes = in.U16();
@@ -123,15 +129,20 @@ ChannelMasks DefaultMasks(int bits) {
 
 }  // namespace
 
-BmpHeader ReadHeader(std::span<const std::uint8_t> file) {
-  ByteCursor in(file);
-  if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') {
+BmpHeader ReadHeader(std::span<const std::uint8_t> head, std::uint64_t file_size) {
+  if (head.size() > file_size ||
+      head.size() < std::min<std::uint64_t>(file_size, kHeaderReadBytes)) {
+    throw std::logic_error("bmp: header read from " + std::to_string(head.size()) +
+                           " leading bytes of a file of " + std::to_string(file_size));
+  }
+  ByteCursor in(head);
+  if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') {
     Reject("not a Windows bitmap (no 'BM' signature)");  // OS/2 arrays ('BA') and icons included
   }
   in.Skip(2 + 4 + 4);  // signature, file size (not trusted: b/badfilesize), reserved
   const std::uint32_t pixel_offset = in.U32();
 
-  const RawInfo raw = ReadInfo(in);
+  const RawInfo raw = ReadInfo(in, file_size);
   BmpHeader h;
   h.compression = InterpretCompression(raw);
   CheckDimensions(raw, h.compression);
@@ -157,12 +168,14 @@ BmpHeader ReadHeader(std::span<const std::uint8_t> file) {
     h.palette_count = raw.colors_used != 0 ? raw.colors_used : std::uint32_t{1} << h.bits_per_pixel;
   }
 
-  if (pixel_offset < headers_end || pixel_offset > file.size()) {
+  if (pixel_offset < headers_end || pixel_offset > file_size) {
     Reject("pixel data offset " + std::to_string(pixel_offset) + " outside " +
-           std::to_string(headers_end) + ".." + std::to_string(file.size()));
+           std::to_string(headers_end) + ".." + std::to_string(file_size));
   }
   h.pixel_offset = pixel_offset;
   return h;
 }
+
+BmpHeader ReadHeader(std::span<const std::uint8_t> file) { return ReadHeader(file, file.size()); }
 
 }  // namespace bmp

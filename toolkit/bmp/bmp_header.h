@@ -48,4 +48,11 @@ struct BmpHeader {
 // Reads and checks both headers (and the BI_BITFIELDS masks). Throws DecodeError on any fault.
 BmpHeader ReadHeader(std::span<const std::uint8_t> file);
 
+// Every header field, the BI_BITFIELDS masks included, lies in a file's first this many bytes.
+inline constexpr std::size_t kHeaderReadBytes = 66;
+
+// The same from the start of a file of file_size bytes, for a loader that has not read the rest:
+// head holds the file's first bytes, at least min(file_size, kHeaderReadBytes) of them.
+BmpHeader ReadHeader(std::span<const std::uint8_t> head, std::uint64_t file_size);
+
 }  // namespace bmp
