@@ -16,12 +16,28 @@ namespace {
 // `passes` stop tests and sits on it from then on, so exactly that many passes run.
 class ScriptedServices : public montage::SystemServices {
  public:
-  ScriptedServices(const RenderOptions& options, toolkit::Edition texts, int stop_row)
-      : SystemServices(texts), options_(options), stop_row_(stop_row) {}
+  ScriptedServices(const RenderOptions& options, toolkit::Edition texts, int stop_row,
+                   const toolkit::Surface& surface, const FrameSink& on_frame)
+      : SystemServices(texts),
+        options_(options),
+        stop_row_(stop_row),
+        surface_(surface),
+        on_frame_(on_frame) {}
 
+  // Every stop test but the first follows a pass: the surface is what the window shows then.
   toolkit::TPoint GetCursorPos() override {
+    if (stop_tests_ > 0) Frame(stop_tests_);
     const bool above = stop_tests_++ < options_.passes;
     return {0, above ? stop_row_ - 1 : stop_row_};
+  }
+  // The first pass's first draw comes right after the fill and the corner text.
+  double Random() override {
+    if (frames_ == 0) Frame(0);
+    return SystemServices::Random();
+  }
+  // A run without passes: the fill and the text are all there is.
+  void Finish() {
+    if (frames_ == 0) Frame(0);
   }
   // The window's outer size, as the form computes it from its client area and frame.
   toolkit::TSize FormSize() override {
@@ -43,14 +59,22 @@ class ScriptedServices : public montage::SystemServices {
   }
 
  private:
+  void Frame(std::int64_t index) {
+    if (on_frame_) on_frame_(index, surface_.Pixels());
+    ++frames_;
+  }
+
   const RenderOptions& options_;
   int stop_row_;
+  const toolkit::Surface& surface_;
+  const FrameSink& on_frame_;
   std::int64_t stop_tests_ = 0;
+  std::int64_t frames_ = 0;
 };
 
 }  // namespace
 
-RenderResult RenderMontage(const RenderOptions& options) {
+RenderResult RenderMontage(const RenderOptions& options, const FrameSink& on_frame) {
   // As the two programs pair them: variant 5 ships with the toolkit's fifth edition, 4 with the
   // fourth.
   const bool five = options.variant == 5;
@@ -58,12 +82,13 @@ RenderResult RenderMontage(const RenderOptions& options) {
   const toolkit::Edition texts = five ? toolkit::Edition::Five : toolkit::Edition::Four;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
   toolkit::TCanvas canvas(result.surface);
-  ScriptedServices services(options, texts, variant.stop_row);
+  ScriptedServices services(options, texts, variant.stop_row, result.surface, on_frame);
   try {
     montage::Run(variant, canvas, services);
   } catch (const toolkit::Exception& e) {
     result.error = toolkit::ReportText(e);
   }
+  services.Finish();
   return result;
 }
 

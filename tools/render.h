@@ -1,6 +1,8 @@
 #pragma once
 // One montage run on an offscreen surface, with a scripted pointer.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,10 @@ struct RenderResult {
   std::optional<std::string> error;
 };
 
-RenderResult RenderMontage(const RenderOptions& options);
+// Told of the surface after the fill and the corner text (index 0) and after every pass (1, 2,
+// ...), as the window shows it at those moments.
+using FrameSink = std::function<void(std::int64_t index, const toolkit::Pixmap& pixels)>;
+
+RenderResult RenderMontage(const RenderOptions& options, const FrameSink& on_frame = {});
 
 }  // namespace tools

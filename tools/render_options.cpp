@@ -80,6 +80,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
       options.photo = value();
     } else if (option == "--pause") {
       options.pause = true;
+    } else if (option == "--frames") {
+      options.frames_dir = value();
+      if (options.frames_dir.empty()) throw UsageError("--frames: empty folder name");
     } else {
       throw UsageError("unknown option '" + option + "'");
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "montage/run.h"
+#include "shell/stored_sizes.h"
 #include "toolkit/rect.h"
 
 namespace tools {
@@ -26,12 +27,14 @@ struct RenderOptions {
   RenderAction action = RenderAction::kRender;
   std::string out;
   int variant = 5;
-  toolkit::TSize size{680, 442};
+  toolkit::TSize size = shell::kImage5ClientSize;
   FrameExtents frame;
   std::int64_t passes = 8;
   std::optional<std::uint32_t> seed;  // nullopt: seeded from the clock, like the programs
   std::string photo = montage::kPhotoFileName;
   bool pause = false;
+  // Empty: none. Else a folder that also receives the surface after the fill and after every pass.
+  std::string frames_dir;
 };
 
 class UsageError : public std::runtime_error {
@@ -42,6 +45,7 @@ class UsageError : public std::runtime_error {
 inline constexpr const char* kRenderUsage =
     "usage: vorlenta-render --out FILE.png [--variant 5|4] [--size WxH] [--frame L,T,R,B]"
     " [--passes N] [--seed S] [--photo FILE] [--pause]\n"
+    "                       [--frames DIR]\n"
     "       vorlenta-render --help | --version";
 
 inline constexpr const char* kRenderHelp =
@@ -56,6 +60,8 @@ inline constexpr const char* kRenderHelp =
     "  --seed S          a fixed 32-bit seed (default: the clock)\n"
     "  --photo FILE      the photograph (default Quarvelinoth.bmp in the current folder)\n"
     "  --pause           keep the counted pause between passes\n"
+    "  --frames DIR      also write the surface after the fill and after every pass, as the\n"
+    "                    window shows it then: DIR/pass-000.png, pass-001.png, ...\n"
     "  -h, --help        show this help;  --version  show the version\n"
     "\n"
     "Exit status: 0 done, 1 the photograph failed (the PNG holds what was drawn), 2 usage error,\n"

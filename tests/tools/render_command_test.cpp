@@ -181,6 +181,27 @@ TEST_F(RenderCommandTest, RefusesToReplaceAnythingButARegularFileThatIsNotThePho
   EXPECT_EQ(Read(photo_), photo_bytes);
 }
 
+TEST_F(RenderCommandTest, FramesGoToTheirFolderAndTheLastIsTheFinalPicture) {
+  std::vector<std::string> args = Render("final.png");
+  args.insert(args.end(), {"--passes", "2", "--frames", "frames"});
+  ASSERT_EQ(Run(args).exit_code, 0);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(work_ / "frames")) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"pass-000.png", "pass-001.png", "pass-002.png"}));
+  EXPECT_EQ(Read(work_ / "frames" / "pass-002.png"), Read(work_ / "final.png"));
+
+  // A file where the folder should be is refused before anything is drawn.
+  std::ofstream(work_ / "taken") << "x";
+  args = Render("other.png");
+  args.insert(args.end(), {"--frames", "taken"});
+  const Outcome taken = Run(args);
+  EXPECT_EQ(taken.exit_code, 3);
+  EXPECT_EQ(taken.err, "vorlenta-render: taken: Not a directory\n");
+  EXPECT_FALSE(fs::exists(work_ / "other.png"));
+}
+
 TEST_F(RenderCommandTest, ASymbolicLinkIsFollowedAndKept) {
   fs::create_directory(work_ / "pictures");
   std::ofstream(work_ / "pictures" / "old.png") << "old";

@@ -167,8 +167,43 @@ TEST(RenderMontageTest, AFramedSurfaceIsTheOuterSizesPictureCutToTheClientArea) 
   RenderOptions no_passes = Options(0, 1);
   no_passes.size = {200, 200};
   no_passes.frame = {.left = 0, .top = 0, .right = 100, .bottom = 100};
-  const auto pixels = RenderMontage(no_passes).surface.Pixels().Pixels();
+  const RenderResult small = RenderMontage(no_passes);
+  const auto pixels = small.surface.Pixels().Pixels();
   EXPECT_EQ(std::count(pixels.begin(), pixels.end(), montage::kBackground), 200 * 200);
+}
+
+// The pictures of a run in motion are what the window shows at those moments: frame k is the
+// picture of a run that stops after k passes.
+TEST(RenderMontageTest, FramesComeAfterTheFillAndAfterEveryPassInOrder) {
+  for (const int variant : {5, 4}) {
+    RenderOptions options = Options(8, 99);
+    options.variant = variant;
+    std::vector<std::int64_t> indexes;
+    std::vector<std::vector<toolkit::TColor>> frames;
+    RenderMontage(options, [&](std::int64_t index, const toolkit::Pixmap& pixels) {
+      indexes.push_back(index);
+      frames.emplace_back(pixels.Pixels().begin(), pixels.Pixels().end());
+    });
+    ASSERT_EQ(indexes, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int k = 0; k <= 8; ++k) {
+      RenderOptions shorter = options;
+      shorter.passes = k;
+      const RenderResult stopped = RenderMontage(shorter);
+      const auto span = stopped.surface.Pixels().Pixels();
+      EXPECT_TRUE(frames[static_cast<std::size_t>(k)] ==
+                  std::vector<toolkit::TColor>(span.begin(), span.end()))
+          << "variant " << variant << ", frame " << k;
+    }
+  }
+}
+
+TEST(RenderMontageTest, AFailedPhotographLeavesOnlyTheFillsFrame) {
+  RenderOptions options = Options(8, 1);
+  options.photo = "no-such-photo.bmp";
+  std::vector<std::int64_t> indexes;
+  RenderMontage(options,
+                [&](std::int64_t index, const toolkit::Pixmap&) { indexes.push_back(index); });
+  EXPECT_EQ(indexes, (std::vector<std::int64_t>{0}));
 }
 
 }  // namespace
