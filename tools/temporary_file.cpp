@@ -77,7 +77,11 @@ TemporaryFile::TemporaryFile(const std::string& destination) {
 
   const std::filesystem::path path(destination);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // Built by appending: GCC 12's -Wrestrict misreads "." + string at -O3.
+  std::string hidden_name(".");
+  hidden_name += path.filename().string();
+  hidden_name += ".XXXXXX";
+  const std::string pattern = (folder / hidden_name).string();
   if (pattern.size() >= sizeof g_name) ThrowSystemError(ENAMETOOLONG, pattern);
 
   const CleanupSignalsBlocked blocked;
