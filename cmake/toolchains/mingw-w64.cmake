@@ -17,7 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # so an .exe imports nothing but the system's own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Programs built here (tests, and test discovery at build time) run under Wine, each build folder
-# with a prefix of its own, made on first use.
+# CTest runs the programs built here under Wine, each build folder with a prefix of its own, made
+# on first use.
 set(CMAKE_CROSSCOMPILING_EMULATOR
   ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wineprefix ${VORLENTA_WINE_ARCH})
