@@ -2,7 +2,9 @@
 
 #include <cassert>
 
-#if defined(__x86_64__) || defined(__i386__)
+// The vector loops take SSE2 as given, as every x86-64 CPU has it. Plain i686, which the 32-bit
+// Windows build targets, does not: 32-bit x86 without -msse2 takes the plain loops.
+#if defined(__SSE2__)
 #include <immintrin.h>
 #define BMP_X86 1
 #endif
@@ -114,7 +116,7 @@ void Indexed8(Row row, OutRow out, Ahead ahead, const Palette& palette) {
   for (; x < n; ++x) to[x] = colours[in[x]];
 }
 
-void Bgr24(Row row, OutRow out, Ahead ahead) {
+void Bgr24(Row row, OutRow out, [[maybe_unused]] Ahead ahead) {
   assert(row.size() == out.size() * 3);
   std::size_t x = 0;
 #if BMP_X86
@@ -128,8 +130,8 @@ void Bgr24(Row row, OutRow out, Ahead ahead) {
   }
 }
 
-void ByteChannels32(Row row, OutRow out, Ahead ahead, int red_shift, int green_shift,
-                    int blue_shift) {
+void ByteChannels32(Row row, OutRow out, [[maybe_unused]] Ahead ahead, int red_shift,
+                    int green_shift, int blue_shift) {
   assert(row.size() == out.size() * 4);
   assert(red_shift % 8 == 0 && green_shift % 8 == 0 && blue_shift % 8 == 0);
   std::size_t x = 0;
