@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "toolkit/color.h"
+#include "toolkit/forms/x11_property.h"
 
 namespace e2e {
 
@@ -28,26 +29,6 @@ int ShiftOf(unsigned long mask) {
 // Windows come and go while the tests look at them; a request about one that just went is no
 // failure, so the default handler, which ends the process, must not see it.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
-
-// The first `wanted` values of a CARDINAL property, fewer when it is shorter or absent; 32-bit
-// values come back as longs, whatever their size on this machine.
-std::vector<long> Cardinals(Display* display, Window w, const char* name, long wanted) {
-  const Atom property = XInternAtom(display, name, False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::vector<long> out;
-  if (XGetWindowProperty(display, w, property, 0, wanted, False, XA_CARDINAL, &type, &format,
-                         &count, &remaining, &data) == Success &&
-      data) {
-    const auto* values = reinterpret_cast<const long*>(data);
-    out.assign(values, values + count);
-  }
-  if (data) XFree(data);
-  return out;
-}
 
 }  // namespace
 
@@ -80,23 +61,7 @@ std::vector<Window> Desktop::Children(Window w) {
   return out;
 }
 
-std::string Desktop::Name(Window w) {
-  const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::string out;
-  if (XGetWindowProperty(display_, w, name, 0, 1024, False, utf8, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data) {
-    out.assign(reinterpret_cast<char*>(data), count);
-  }
-  if (data) XFree(data);
-  return out;
-}
+std::string Desktop::Name(Window w) { return x11::ReadUtf8(display_, w, "_NET_WM_NAME"); }
 
 std::string Desktop::Instance(Window w) {
   XClassHint hint{};
@@ -141,7 +106,7 @@ toolkit::Rect Desktop::ClientRect(Window w) {
 }
 
 std::optional<Extents> Desktop::FrameExtents(Window w) {
-  const std::vector<long> v = Cardinals(display_, w, "_NET_FRAME_EXTENTS", 4);
+  const std::vector<long> v = x11::ReadLongs(display_, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   if (v.size() != 4) return std::nullopt;
   return Extents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
                  static_cast<int>(v[3])};
@@ -149,7 +114,7 @@ std::optional<Extents> Desktop::FrameExtents(Window w) {
 
 std::optional<toolkit::TSize> Desktop::IconSize(Window w) {
   // The icon property starts with the first image's width and height.
-  const std::vector<long> v = Cardinals(display_, w, "_NET_WM_ICON", 2);
+  const std::vector<long> v = x11::ReadLongs(display_, w, "_NET_WM_ICON", XA_CARDINAL, 2);
   if (v.size() != 2) return std::nullopt;
   return toolkit::TSize{static_cast<int>(v[0]), static_cast<int>(v[1])};
 }

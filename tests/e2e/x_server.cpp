@@ -1,5 +1,6 @@
 #include "tests/e2e/x_server.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+
+#include "toolkit/forms/x11_property.h"
 
 namespace e2e {
 
@@ -30,16 +33,9 @@ std::string ReadDisplayNumber(int fd) {
 }
 
 bool ManagerAnnounced(Display* display) {
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                     &type, &format, &count, &remaining, &data);
-  if (data) XFree(data);
-  return count == 1;
+  return x11::ReadLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
+                        1)
+             .size() == 1;
 }
 
 }  // namespace
