@@ -47,7 +47,10 @@ ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name
   options.env = {{"DISPLAY", display_name}};
   process_ = std::make_unique<ChildProcess>(options);
   const auto found = desktop_.WaitForWindow(program, kCaption, 10s);
-  if (!found) throw std::runtime_error(program + " showed no window");
+  if (!found) {
+    throw std::runtime_error(program + " showed no window" +
+                             (process_->Running() ? " and still runs" : " and ended"));
+  }
   window_ = *found;
   // Shown means painted: Start's black caption is on screen.
   const bool painted =
