@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <stdexcept>
 #include <thread>
@@ -178,6 +179,36 @@ void Desktop::CoverAndUncover(const toolkit::Rect& area) {
       },
       2s);
   XDestroyWindow(display_, cover);
+  XSync(display_, False);
+}
+
+MonitorAbove::MonitorAbove(Display* display, int height) : display_(display) {
+  const int width = DisplayWidth(display, DefaultScreen(display));
+  const int total = DisplayHeight(display, DefaultScreen(display));
+  Add("E2E_UPPER", {0, 0, width, height}, false);
+  Add("E2E_PRIMARY", {0, height, width, total}, true);
+}
+
+MonitorAbove::~MonitorAbove() {
+  for (const char* name : {"E2E_UPPER", "E2E_PRIMARY"}) {
+    XRRDeleteMonitor(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False));
+  }
+  XSync(display_, False);
+}
+
+void MonitorAbove::Add(const char* name, const toolkit::Rect& area, bool primary) {
+  // A monitor of no output: the server keeps showing the one screen, and only reports the split.
+  XRRMonitorInfo* m = XRRAllocateMonitor(display_, 0);
+  m->name = XInternAtom(display_, name, False);
+  m->primary = primary;
+  m->x = area.left;
+  m->y = area.top;
+  m->width = area.Width();
+  m->height = area.Height();
+  m->mwidth = area.Width() / 4;  // millimetres, at about 100 dots per inch
+  m->mheight = area.Height() / 4;
+  XRRSetMonitor(display_, DefaultRootWindow(display_), m);
+  XFree(m);
   XSync(display_, False);
 }
 

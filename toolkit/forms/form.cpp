@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cassert>
@@ -10,6 +11,7 @@
 
 #include "toolkit/forms/button.h"
 #include "toolkit/forms/form_window.h"
+#include "toolkit/forms/monitors.h"
 #include "toolkit/surface.h"
 
 namespace toolkit {
@@ -25,11 +27,19 @@ TSize ClientSizeOf(const std::variant<ClientSize, OuterSize>& size) {
   return {outer.Width, outer.Height};
 }
 
+// A form's place is counted from the primary monitor's corner, X's from the whole desktop's.
+TPoint RootPoint(int left, int top) {
+  fl_open_display();
+  const TPoint origin = ScreenOriginNow(fl_display);
+  return {origin.x + left, origin.y + top};
+}
+
 }  // namespace
 
 struct TForm::Impl {
   explicit Impl(const FormLayout& layout)
-      : window(layout.Left, layout.Top, ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
+      : window(RootPoint(layout.Left, layout.Top).x, RootPoint(layout.Left, layout.Top).y,
+               ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
         surface(window.w(), window.h(), layout.Color),
         canvas(surface),
         left(layout.Left),
@@ -46,7 +56,9 @@ struct TForm::Impl {
     const TSize client =
         outer_size ? TSize{outer_size->cx - f.left - f.right, outer_size->cy - f.top - f.bottom}
                    : TSize{window.w(), window.h()};
-    window.resize(left + f.left, top + f.top, std::max(1, client.cx), std::max(1, client.cy));
+    const TPoint corner = RootPoint(left, top);
+    window.resize(corner.x + f.left, corner.y + f.top, std::max(1, client.cx),
+                  std::max(1, client.cy));
     outer_size.reset();
   }
 
@@ -54,7 +66,7 @@ struct TForm::Impl {
   Surface surface;
   TCanvas canvas;
   std::vector<std::unique_ptr<TButton>> buttons;
-  int left;
+  int left;  // from the primary monitor's corner
   int top;
   std::optional<TSize> outer_size;  // laid out by outer size and not yet shown
   Fl_Box* stretch = nullptr;        // owned by the window
