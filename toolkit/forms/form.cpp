@@ -101,12 +101,6 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
 
 TForm::~TForm() = default;
 
-int TForm::Left() const {
-  return impl_->window.shown() ? impl_->window.x() - impl_->window.Frame().left : impl_->left;
-}
-int TForm::Top() const {
-  return impl_->window.shown() ? impl_->window.y() - impl_->window.Frame().top : impl_->top;
-}
 int TForm::Width() const {
   if (impl_->outer_size) return impl_->outer_size->cx;
   const FrameExtents& f = impl_->window.Frame();
@@ -118,26 +112,10 @@ int TForm::Height() const {
   return impl_->window.h() + f.top + f.bottom;
 }
 
-void TForm::SetBounds(int left, int top, int width, int height) {
-  impl_->left = left;
-  impl_->top = top;
-  impl_->outer_size = TSize{width, height};
-  if (impl_->window.shown()) impl_->Place();
-}
-
 int TForm::ClientWidth() const { return impl_->window.w(); }
 int TForm::ClientHeight() const { return impl_->window.h(); }
 
-void TForm::SetClientSize(int width, int height) {
-  impl_->outer_size.reset();
-  impl_->window.size(width, height);
-}
-
-std::string TForm::Caption() const { return impl_->window.label() ? impl_->window.label() : ""; }
 void TForm::SetCaption(const std::string& caption) { impl_->window.copy_label(caption.c_str()); }
-
-TColor TForm::Color() const { return impl_->window.FaceColor(); }
-void TForm::SetColor(TColor color) { impl_->window.SetFaceColor(color); }
 
 TCanvas& TForm::Canvas() { return impl_->canvas; }
 
