@@ -19,6 +19,9 @@ inline constexpr toolkit::Rect kStartButton{16, 16, 16 + 89, 16 + 33};
 
 // What the working folder holds under the photograph's name.
 enum class Photo { Sample, TinySolid, Missing, NotABitmap };
+// How the program shows its drawing: through memory shared with the server, or, when told so by
+// VORLENTA_NO_SHM, through plain requests.
+enum class Presenting { SharedMemory, PlainRequests };
 // The colour of the TinySolid photograph, which no frame or fill uses.
 inline constexpr toolkit::TColor kTinyPhotoColor = toolkit::RGB(17, 99, 51);
 inline constexpr int kTinyPhotoSize = 3;
@@ -29,7 +32,7 @@ class ProgramSession {
  public:
   // Starts `program` ("vorlenta5" or "vorlenta4") and waits until its window shows the button.
   ProgramSession(Desktop& desktop, const std::string& display_name, const std::string& program,
-                 Photo photo);
+                 Photo photo, Presenting presenting = Presenting::SharedMemory);
   ~ProgramSession();
 
   const std::string& Program() const { return program_; }
@@ -39,6 +42,9 @@ class ProgramSession {
   toolkit::Rect Client();  // on the screen
   toolkit::Pixmap CaptureClient();
   toolkit::TPoint StartCentre();  // on the screen
+
+  // Whether the program has a System V shared memory segment attached, as MIT-SHM needs.
+  bool AttachedSharedMemory();
 
   // Presses Start with the pointer, which is left resting on it.
   void ClickStart();

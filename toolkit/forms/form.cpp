@@ -144,6 +144,12 @@ void TForm::Publish(std::string_view handler_name, const TNotifyEvent& handler) 
   // the client area; a handler that reads the form's outer size must see the frame of that moment.
   const TNotifyEvent refreshed = [window = &impl_->window, handler](TObject* sender) {
     window->RefreshFrame();
+    // The loop is not served until the handler returns, error or not.
+    struct Busy {
+      explicit Busy(FormWindow& w) : window(w) { window.SetBusy(true); }
+      ~Busy() { window.SetBusy(false); }
+      FormWindow& window;
+    } busy(*window);
     handler(sender);
   };
   for (auto& button : impl_->buttons) {
