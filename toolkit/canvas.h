@@ -61,8 +61,6 @@ class TCanvas {
   TSize TextExtent(const std::string& text);
   void Draw(int x, int y, const TBitmap& picture);
 
-  Surface& Target() { return surface_; }
-
  private:
   FontFace& CurrentFace();
 

@@ -72,7 +72,6 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
 FontFace::FontFace(const std::string& name, int height)
     : name_(name), height_(height), impl_(std::make_unique<Impl>()) {
   const auto [file, index] = MatchFontFile(name);
-  file_ = file;
   if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType did not start");
   if (FT_New_Face(impl_->library, file.c_str(), index, &impl_->face) != 0) {
     throw std::runtime_error("FreeType cannot open " + file);

@@ -24,8 +24,6 @@ class FontFace {
 
   const std::string& Name() const { return name_; }
   int Height() const { return height_; }
-  // The file fontconfig chose, for diagnostics.
-  const std::string& File() const { return file_; }
 
   // The text cell: advances across, ascent + descent down.
   TSize Extent(const std::string& utf8);
@@ -36,7 +34,6 @@ class FontFace {
   struct Impl;
   std::string name_;
   int height_;
-  std::string file_;
   std::unique_ptr<Impl> impl_;
 };
 

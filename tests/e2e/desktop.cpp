@@ -3,11 +3,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <stdexcept>
 #include <thread>
 
 #include "toolkit/color.h"
+#include "toolkit/forms/x11_property.h"
 
 namespace e2e {
 
@@ -28,26 +30,6 @@ int ShiftOf(unsigned long mask) {
 // Windows come and go while the tests look at them; a request about one that just went is no
 // failure, so the default handler, which ends the process, must not see it.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
-
-// The first `wanted` values of a CARDINAL property, fewer when it is shorter or absent; 32-bit
-// values come back as longs, whatever their size on this machine.
-std::vector<long> Cardinals(Display* display, Window w, const char* name, long wanted) {
-  const Atom property = XInternAtom(display, name, False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::vector<long> out;
-  if (XGetWindowProperty(display, w, property, 0, wanted, False, XA_CARDINAL, &type, &format,
-                         &count, &remaining, &data) == Success &&
-      data) {
-    const auto* values = reinterpret_cast<const long*>(data);
-    out.assign(values, values + count);
-  }
-  if (data) XFree(data);
-  return out;
-}
 
 }  // namespace
 
@@ -80,23 +62,7 @@ std::vector<Window> Desktop::Children(Window w) {
   return out;
 }
 
-std::string Desktop::Name(Window w) {
-  const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  std::string out;
-  if (XGetWindowProperty(display_, w, name, 0, 1024, False, utf8, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data) {
-    out.assign(reinterpret_cast<char*>(data), count);
-  }
-  if (data) XFree(data);
-  return out;
-}
+std::string Desktop::Name(Window w) { return x11::ReadUtf8(display_, w, "_NET_WM_NAME"); }
 
 std::string Desktop::Instance(Window w) {
   XClassHint hint{};
@@ -141,7 +107,7 @@ toolkit::Rect Desktop::ClientRect(Window w) {
 }
 
 std::optional<Extents> Desktop::FrameExtents(Window w) {
-  const std::vector<long> v = Cardinals(display_, w, "_NET_FRAME_EXTENTS", 4);
+  const std::vector<long> v = x11::ReadLongs(display_, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   if (v.size() != 4) return std::nullopt;
   return Extents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
                  static_cast<int>(v[3])};
@@ -149,7 +115,7 @@ std::optional<Extents> Desktop::FrameExtents(Window w) {
 
 std::optional<toolkit::TSize> Desktop::IconSize(Window w) {
   // The icon property starts with the first image's width and height.
-  const std::vector<long> v = Cardinals(display_, w, "_NET_WM_ICON", 2);
+  const std::vector<long> v = x11::ReadLongs(display_, w, "_NET_WM_ICON", XA_CARDINAL, 2);
   if (v.size() != 2) return std::nullopt;
   return toolkit::TSize{static_cast<int>(v[0]), static_cast<int>(v[1])};
 }
@@ -213,6 +179,36 @@ void Desktop::CoverAndUncover(const toolkit::Rect& area) {
       },
       2s);
   XDestroyWindow(display_, cover);
+  XSync(display_, False);
+}
+
+MonitorAbove::MonitorAbove(Display* display, int height) : display_(display) {
+  const int width = DisplayWidth(display, DefaultScreen(display));
+  const int total = DisplayHeight(display, DefaultScreen(display));
+  Add("E2E_UPPER", {0, 0, width, height}, false);
+  Add("E2E_PRIMARY", {0, height, width, total}, true);
+}
+
+MonitorAbove::~MonitorAbove() {
+  for (const char* name : {"E2E_UPPER", "E2E_PRIMARY"}) {
+    XRRDeleteMonitor(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False));
+  }
+  XSync(display_, False);
+}
+
+void MonitorAbove::Add(const char* name, const toolkit::Rect& area, bool primary) {
+  // A monitor of no output: the server keeps showing the one screen, and only reports the split.
+  XRRMonitorInfo* m = XRRAllocateMonitor(display_, 0);
+  m->name = XInternAtom(display_, name, False);
+  m->primary = primary;
+  m->x = area.left;
+  m->y = area.top;
+  m->width = area.Width();
+  m->height = area.Height();
+  m->mwidth = area.Width() / 4;  // millimetres, at about 100 dots per inch
+  m->mheight = area.Height() / 4;
+  XRRSetMonitor(display_, DefaultRootWindow(display_), m);
+  XFree(m);
   XSync(display_, False);
 }
 

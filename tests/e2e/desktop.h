@@ -68,4 +68,19 @@ class Desktop {
   Display* display_;
 };
 
+// Splits the screen into two monitors as RandR lets a desktop describe them, an upper one `height`
+// rows high and the primary one below it, for the object's life.
+class MonitorAbove {
+ public:
+  MonitorAbove(Display* display, int height);
+  ~MonitorAbove();
+  MonitorAbove(const MonitorAbove&) = delete;
+  MonitorAbove& operator=(const MonitorAbove&) = delete;
+
+ private:
+  void Add(const char* name, const toolkit::Rect& area, bool primary);
+
+  Display* display_;
+};
+
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/e2e/bmp_fixture.h"
@@ -35,9 +36,8 @@ void PutPhoto(const std::filesystem::path& folder, Photo photo) {
 std::filesystem::path SamplePhotoPath() { return VORLENTA_SAMPLE_PHOTO; }
 
 ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name,
-                               const std::string& program, Photo photo,
-                               const std::filesystem::path& folder)
-    : desktop_(desktop), program_(program), folder_(folder) {
+                               const std::string& program, Photo photo, const Launch& launch)
+    : desktop_(desktop), program_(program), folder_(launch.folder) {
   if (folder_.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -50,9 +50,13 @@ ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name
   options.argv = {std::string(VORLENTA_BIN_DIR) + "/" + program};
   options.working_directory = folder_.string();
   options.env = {{"DISPLAY", display_name}};
+  if (launch.presenting == Presenting::PlainRequests) options.env["VORLENTA_NO_SHM"] = "1";
   process_ = std::make_unique<ChildProcess>(options);
   const auto found = desktop_.WaitForWindow(program, kCaption, 10s);
-  if (!found) throw std::runtime_error(program + " showed no window");
+  if (!found) {
+    throw std::runtime_error(program + " showed no window" +
+                             (process_->Running() ? " and still runs" : " and ended"));
+  }
   window_ = *found;
   // Shown means painted: Start's black caption is on screen.
   const bool painted =
@@ -78,6 +82,16 @@ ProgramSession::~ProgramSession() {
   process_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
+}
+
+bool ProgramSession::AttachedSharedMemory() {
+  // An attached segment is mapped under the pseudo-file name /SYSV<key>.
+  std::ifstream maps("/proc/" + std::to_string(process_->Pid()) + "/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find("/SYSV") != std::string::npos) return true;
+  }
+  return false;
 }
 
 toolkit::Rect ProgramSession::Client() { return desktop_.ClientRect(window_); }

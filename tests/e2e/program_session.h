@@ -19,6 +19,15 @@ inline constexpr toolkit::Rect kStartButton{16, 16, 16 + 89, 16 + 33};
 
 // What the working folder holds under the photograph's name.
 enum class Photo { Sample, TinySolid, Missing, NotABitmap };
+// How the program shows its drawing: through memory shared with the server, or, when told so by
+// VORLENTA_NO_SHM, through plain requests.
+enum class Presenting { SharedMemory, PlainRequests };
+// How a session starts its program; the defaults are a user's plain start.
+struct Launch {
+  // The working folder, created for the program and removed afterwards; empty: a new temporary one.
+  std::filesystem::path folder;
+  Presenting presenting = Presenting::SharedMemory;
+};
 // The colour of the TinySolid photograph, which no frame or fill uses.
 inline constexpr toolkit::TColor kTinyPhotoColor = toolkit::RGB(17, 99, 51);
 inline constexpr int kTinyPhotoSize = 3;
@@ -28,9 +37,8 @@ std::filesystem::path SamplePhotoPath();
 class ProgramSession {
  public:
   // Starts `program` ("vorlenta5" or "vorlenta4") and waits until its window shows the button.
-  // It runs in `folder`, created for it and removed afterwards; empty: a new temporary folder.
   ProgramSession(Desktop& desktop, const std::string& display_name, const std::string& program,
-                 Photo photo, const std::filesystem::path& folder = {});
+                 Photo photo, const Launch& launch = {});
   ~ProgramSession();
 
   const std::string& Program() const { return program_; }
@@ -40,6 +48,9 @@ class ProgramSession {
   toolkit::Rect Client();  // on the screen
   toolkit::Pixmap CaptureClient();
   toolkit::TPoint StartCentre();  // on the screen
+
+  // Whether the program has a System V shared memory segment attached, as MIT-SHM needs.
+  bool AttachedSharedMemory();
 
   // Presses Start with the pointer, which is left resting on it.
   void ClickStart();

@@ -111,44 +111,78 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
   }
 }
 
-// The sample photograph arrives on screen pixel for pixel, inside the placement range.
+// The sample photograph arrives on screen pixel for pixel, inside the placement range, whichever
+// way the program presents its drawing.
 TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
-  ProgramSession s(desktop(), display(), GetParam(), Photo::Sample);
   toolkit::TBitmap photo(toolkit::Edition::Five);
   photo.LoadFromFile(SamplePhotoPath().string());
-  const RunGeometry g = Geometry(s);
-  const toolkit::Rect client = s.Client();
-  const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
+  for (const Presenting presenting : {Presenting::SharedMemory, Presenting::PlainRequests}) {
+    const bool shared = presenting == Presenting::SharedMemory;
+    SCOPED_TRACE(shared ? "shared memory" : "plain requests");
+    ProgramSession s(desktop(), display(), GetParam(), Photo::Sample, Launch{.presenting = presenting});
+    const RunGeometry g = Geometry(s);
+    const toolkit::Rect client = s.Client();
+    const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
 
-  // A stamp is whole where it is visible until a later pass draws over it.
-  const auto whole_stamp_at = [&](const toolkit::Pixmap& seen, int ox, int oy) {
-    const toolkit::Rect on_screen =
-        Intersect({ox, oy, ox + photo.Width(), oy + photo.Height()}, visible);
-    if (on_screen.Width() < 32 || on_screen.Height() < 32) return false;
-    for (int y = on_screen.top; y < on_screen.bottom; ++y) {
-      for (int x = on_screen.left; x < on_screen.right; ++x) {
-        if (Contains(kStartButton, x, y)) continue;
-        if (seen.At(x, y) != photo.Pixels().At(x - ox, y - oy)) return false;
+    // A stamp is whole where it is visible until a later pass draws over it.
+    const auto whole_stamp_at = [&](const toolkit::Pixmap& seen, int ox, int oy) {
+      const toolkit::Rect on_screen =
+          Intersect({ox, oy, ox + photo.Width(), oy + photo.Height()}, visible);
+      if (on_screen.Width() < 32 || on_screen.Height() < 32) return false;
+      for (int y = on_screen.top; y < on_screen.bottom; ++y) {
+        for (int x = on_screen.left; x < on_screen.right; ++x) {
+          if (Contains(kStartButton, x, y)) continue;
+          if (seen.At(x, y) != photo.Pixels().At(x - ox, y - oy)) return false;
+        }
       }
-    }
-    return true;
-  };
-  const toolkit::Rect origins = Intersect(g.stamp_origins, visible);
-  const auto shows_whole_stamp = [&] {
-    const toolkit::Pixmap seen = s.CaptureClient();
-    for (int oy = origins.top; oy < origins.bottom; ++oy) {
-      for (int ox = origins.left; ox < origins.right; ++ox) {
-        if (whole_stamp_at(seen, ox, oy)) return true;
+      return true;
+    };
+    const toolkit::Rect origins = Intersect(g.stamp_origins, visible);
+    const auto shows_whole_stamp = [&] {
+      const toolkit::Pixmap seen = s.CaptureClient();
+      for (int oy = origins.top; oy < origins.bottom; ++oy) {
+        for (int ox = origins.left; ox < origins.right; ++ox) {
+          if (whole_stamp_at(seen, ox, oy)) return true;
+        }
       }
-    }
-    return false;
-  };
+      return false;
+    };
+
+    s.ClickStart();
+    EXPECT_TRUE(WaitUntil(shows_whole_stamp, 20s))
+        << "no whole stamp of the photograph within the placement range";
+    EXPECT_EQ(s.AttachedSharedMemory(), shared);
+    desktop().MovePointer(client.left + 5, 400);
+    EXPECT_TRUE(s.WaitUntilAnswering(20s));
+  }
+}
+
+// Nothing repaints a busy window: a part of the montage uncovered during a run keeps what is there
+// instead of turning to the face colour; once the run is over, an uncovered part is plain again.
+TEST_P(MontageRun, ExposedPartsKeepTheMontageDuringARunOnly) {
+  ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  const toolkit::Rect client = s.Client();
+  const toolkit::Rect part{300, 150, 420, 250};
+  const toolkit::Rect on_screen{client.left + part.left, client.top + part.top,
+                                client.left + part.right, client.top + part.bottom};
 
   s.ClickStart();
-  EXPECT_TRUE(WaitUntil(shows_whole_stamp, 20s))
-      << "no whole stamp of the photograph within the placement range";
+  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), part, kFill); }, 10s))
+      << "the click started no run";
+  desktop().CoverAndUncover(on_screen);
+  EXPECT_FALSE(Shows(s.CaptureClient(), part, kFace)) << "the server repainted a busy window";
+
   desktop().MovePointer(client.left + 5, 400);
-  EXPECT_TRUE(s.WaitUntilAnswering(20s));
+  ASSERT_TRUE(s.WaitUntilAnswering(20s));
+  desktop().CoverAndUncover(on_screen);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const toolkit::Pixmap seen = s.CaptureClient();
+        return seen.At(part.left, part.top) == kFace &&
+               seen.At(part.right - 1, part.bottom - 1) == kFace;
+      },
+      10s))
+      << "an idle window did not repaint plain";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MontageRun, ::testing::Values("vorlenta5", "vorlenta4"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
 
@@ -52,6 +53,45 @@ TEST_P(MainWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
   XSendEvent(x, s.MainWindow(), False, NoEventMask, &close);
   XSync(x, False);
   EXPECT_EQ(s.Process().WaitForExit(10s), 0);
+}
+
+// Screen coordinates start at the primary monitor's corner: the window opens at the stored place
+// on the primary monitor, and the pointer's y there, not on the whole desktop, decides the run.
+TEST(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoordinates) {
+  TestScreen& screen = TheScreen(XServer::Manager::Absent);
+  constexpr int kUpperHeight = 400;
+  const MonitorAbove monitors(screen.desktop.Raw(), kUpperHeight);
+  ProgramSession s(screen.desktop, screen.server.DisplayName(), "vorlenta5", Photo::TinySolid);
+  const toolkit::Rect client = s.Client();
+  EXPECT_EQ(client.left, 192);
+  EXPECT_EQ(client.top, kUpperHeight + 114);
+
+  // Start sits at a root y above 400, but at a screen y well under it.
+  s.ClickStart();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Shows(s.CaptureClient(), {0, 0, 60, 60}, kFill);
+      },
+      10s))
+      << "the click started no run";
+  const toolkit::Rect frame1 =
+      Intersect(FrameRect(GeometryOf("vorlenta5", {client.Width(), client.Height()}), 1),
+                {0, 0, client.Width(), client.Height()});
+  EXPECT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame1, kFrameColors[0]); }, 20s))
+      << "the run ended at once";
+
+  // On the upper monitor the pointer's y is negative: the run goes on.
+  screen.desktop.MovePointer(client.left + 300, kUpperHeight / 2);
+  const toolkit::Pixmap above = s.CaptureClient();
+  EXPECT_TRUE(WaitUntil([&] { return Differences(above, s.CaptureClient(), {}) > 0; }, 20s))
+      << "no new pass with the pointer on the upper monitor";
+
+  screen.desktop.MovePointer(client.left + 300, kUpperHeight + 399);
+  const toolkit::Pixmap at399 = s.CaptureClient();
+  EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 20s))
+      << "no new pass with the pointer at screen row 399";
+  screen.desktop.MovePointer(client.left + 300, kUpperHeight + 400);
+  EXPECT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at screen row 400";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MainWindow,

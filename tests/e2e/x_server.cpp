@@ -1,5 +1,6 @@
 #include "tests/e2e/x_server.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <unistd.h>
@@ -8,11 +9,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include "toolkit/forms/x11_property.h"
+
 namespace e2e {
 
 namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(15);
+// A manager that is ready frames a new window within milliseconds; one that lost it never does.
+constexpr auto kProbeLimit = std::chrono::milliseconds(500);
 
 // Xvfb writes the display number it chose, then a newline, once it accepts clients.
 std::string ReadDisplayNumber(int fd) {
@@ -29,17 +34,37 @@ std::string ReadDisplayNumber(int fd) {
   throw std::runtime_error("Xvfb did not report a display");
 }
 
+Window ParentOf(Display* display, Window w) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, w, &root, &parent, &children, &count)) return 0;
+  if (children) XFree(children);
+  return parent;
+}
+
 bool ManagerAnnounced(Display* display) {
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                     &type, &format, &count, &remaining, &data);
-  if (data) XFree(data);
-  return count == 1;
+  return x11::ReadLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
+                        1)
+             .size() == 1;
+}
+
+// Whether the manager frames a window mapped now: it reparents a window it manages into its frame.
+bool ManagerFramesNewWindow(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+  XMapWindow(display, probe);
+  XSync(display, False);
+  const auto deadline = std::chrono::steady_clock::now() + kProbeLimit;
+  bool framed = false;
+  while (!(framed = ParentOf(display, probe) != root) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return framed;
 }
 
 }  // namespace
@@ -74,8 +99,15 @@ XServer::XServer(Manager manager) {
   while (!(announced = ManagerAnnounced(display)) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  // openbox announces itself on the root window before it has finished starting, and a window
+  // mapped in between is never framed nor mapped: the program would wait for it forever. Only a
+  // window it has framed shows that it manages new ones; a probe lost that way is replaced.
+  bool managing = false;
+  while (announced && !(managing = ManagerFramesNewWindow(display)) &&
+         std::chrono::steady_clock::now() < deadline) {
+  }
   XCloseDisplay(display);
-  if (!announced) throw std::runtime_error("openbox did not start");
+  if (!announced || !managing) throw std::runtime_error("openbox did not start");
 }
 
 XServer::~XServer() {

@@ -64,12 +64,6 @@ TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayou
 
 TButton::~TButton() = default;
 
-int TButton::Left() const { return widget_->host_.x(); }
-int TButton::Top() const { return widget_->host_.y(); }
-int TButton::Width() const { return widget_->host_.w(); }
-int TButton::Height() const { return widget_->host_.h(); }
-std::string TButton::Caption() const { return widget_->button_.Caption(); }
-
 bool TButton::Focused() const { return Fl::focus() == &widget_->button_; }
 void TButton::SetFocus() { widget_->button_.take_focus(); }
 

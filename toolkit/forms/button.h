@@ -19,11 +19,6 @@ class TButton : public TObject {
   TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& font);
   ~TButton() override;
 
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  std::string Caption() const;
   int TabOrder() const { return tab_order_; }
   const std::string& Name() const { return name_; }
 

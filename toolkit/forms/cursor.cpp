@@ -1,13 +1,18 @@
 #include "toolkit/forms/cursor.h"
 
 #include <FL/Fl.H>
+#include <FL/x.H>
+
+#include "toolkit/forms/monitors.h"
 
 namespace toolkit {
 
 TPoint GetCursorPos() {
-  TPoint p;
-  Fl::get_mouse(p.x, p.y);
-  return p;
+  TPoint root;
+  Fl::get_mouse(root.x, root.y);
+  // Asked on every call, like the pointer: monitors may be rearranged while a run goes on.
+  const TPoint origin = ScreenOriginNow(fl_display);
+  return {root.x - origin.x, root.y - origin.y};
 }
 
 }  // namespace toolkit

@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-// Screen coordinates of the pointer's hot spot.
+// Screen coordinates of the pointer's hot spot, counted from the primary monitor's corner.
 TPoint GetCursorPos();
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cassert>
@@ -10,6 +11,7 @@
 
 #include "toolkit/forms/button.h"
 #include "toolkit/forms/form_window.h"
+#include "toolkit/forms/monitors.h"
 #include "toolkit/forms/window_names.h"
 #include "toolkit/surface.h"
 
@@ -26,11 +28,19 @@ TSize ClientSizeOf(const std::variant<ClientSize, OuterSize>& size) {
   return {outer.Width, outer.Height};
 }
 
+// A form's place is counted from the primary monitor's corner, X's from the whole desktop's.
+TPoint RootPoint(int left, int top) {
+  fl_open_display();
+  const TPoint origin = ScreenOriginNow(fl_display);
+  return {origin.x + left, origin.y + top};
+}
+
 }  // namespace
 
 struct TForm::Impl {
   explicit Impl(const FormLayout& layout)
-      : window(layout.Left, layout.Top, ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
+      : window(RootPoint(layout.Left, layout.Top).x, RootPoint(layout.Left, layout.Top).y,
+               ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
         surface(window.w(), window.h(), layout.Color),
         canvas(surface),
         left(layout.Left),
@@ -47,7 +57,9 @@ struct TForm::Impl {
     const TSize client =
         outer_size ? TSize{outer_size->cx - f.left - f.right, outer_size->cy - f.top - f.bottom}
                    : TSize{window.w(), window.h()};
-    window.resize(left + f.left, top + f.top, std::max(1, client.cx), std::max(1, client.cy));
+    const TPoint corner = RootPoint(left, top);
+    window.resize(corner.x + f.left, corner.y + f.top, std::max(1, client.cx),
+                  std::max(1, client.cy));
     outer_size.reset();
   }
 
@@ -55,7 +67,7 @@ struct TForm::Impl {
   Surface surface;
   TCanvas canvas;
   std::vector<std::unique_ptr<TButton>> buttons;
-  int left;
+  int left;  // from the primary monitor's corner
   int top;
   std::optional<TSize> outer_size;  // laid out by outer size and not yet shown
   Fl_Box* stretch = nullptr;        // owned by the window
@@ -95,12 +107,6 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
 
 TForm::~TForm() = default;
 
-int TForm::Left() const {
-  return impl_->window.shown() ? impl_->window.x() - impl_->window.Frame().left : impl_->left;
-}
-int TForm::Top() const {
-  return impl_->window.shown() ? impl_->window.y() - impl_->window.Frame().top : impl_->top;
-}
 int TForm::Width() const {
   if (impl_->outer_size) return impl_->outer_size->cx;
   const FrameExtents& f = impl_->window.Frame();
@@ -112,29 +118,13 @@ int TForm::Height() const {
   return impl_->window.h() + f.top + f.bottom;
 }
 
-void TForm::SetBounds(int left, int top, int width, int height) {
-  impl_->left = left;
-  impl_->top = top;
-  impl_->outer_size = TSize{width, height};
-  if (impl_->window.shown()) impl_->Place();
-}
-
 int TForm::ClientWidth() const { return impl_->window.w(); }
 int TForm::ClientHeight() const { return impl_->window.h(); }
 
-void TForm::SetClientSize(int width, int height) {
-  impl_->outer_size.reset();
-  impl_->window.size(width, height);
-}
-
-std::string TForm::Caption() const { return impl_->window.label() ? impl_->window.label() : ""; }
 void TForm::SetCaption(const std::string& caption) {
   impl_->window.copy_label(caption.c_str());
   SetWindowNames(impl_->window);
 }
-
-TColor TForm::Color() const { return impl_->window.FaceColor(); }
-void TForm::SetColor(TColor color) { impl_->window.SetFaceColor(color); }
 
 TCanvas& TForm::Canvas() { return impl_->canvas; }
 
@@ -164,6 +154,12 @@ void TForm::Publish(std::string_view handler_name, const TNotifyEvent& handler) 
   // the client area; a handler that reads the form's outer size must see the frame of that moment.
   const TNotifyEvent refreshed = [window = &impl_->window, handler](TObject* sender) {
     window->RefreshFrame();
+    // The loop is not served until the handler returns, error or not.
+    struct Busy {
+      explicit Busy(FormWindow& w) : window(w) { window.SetBusy(true); }
+      ~Busy() { window.SetBusy(false); }
+      FormWindow& window;
+    } busy(*window);
     handler(sender);
   };
   for (auto& button : impl_->buttons) {

@@ -21,23 +21,14 @@ class TForm : public TObject {
   explicit TForm(const FormLayout& layout);
   ~TForm() override;
 
-  // Position and size of the whole window, frame and caption included, as the desktop places it.
-  int Left() const;
-  int Top() const;
+  // Size of the whole window, frame and caption included, as the desktop frames it.
   int Width() const;
   int Height() const;
-  void SetBounds(int left, int top, int width, int height);
 
   int ClientWidth() const;
   int ClientHeight() const;
-  void SetClientSize(int width, int height);
 
-  std::string Caption() const;
   void SetCaption(const std::string& caption);
-  TColor Color() const;
-  void SetColor(TColor color);
-  // The form's font is its canvas's font.
-  TFont& Font() { return Canvas().Font; }
 
   TCanvas& Canvas();
 

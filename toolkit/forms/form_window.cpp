@@ -5,6 +5,8 @@
 #include <FL/x.H>
 
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 
 #include "toolkit/surface.h"
 
@@ -15,6 +17,13 @@ namespace {
 // A manager frames the window before it maps it, so this only waits on a slow or absent one.
 constexpr std::chrono::milliseconds kFrameWait{500};
 
+// Presenting through plain requests can be chosen on purpose, so that path is exercised and can be
+// compared with the shared one.
+bool SharedMemoryWanted() {
+  const char* no_shm = std::getenv("VORLENTA_NO_SHM");
+  return !no_shm || *no_shm == '\0' || std::string_view(no_shm) == "0";
+}
+
 }  // namespace
 
 Fl_Color ToFlColor(TColor color) {
@@ -22,7 +31,7 @@ Fl_Color ToFlColor(TColor color) {
 }
 
 FormWindow::FormWindow(int left, int top, int width, int height)
-    : Fl_Window(left, top, width, height) {
+    : Fl_Window(left, top, width, height), share_memory_(SharedMemoryWanted()) {
   box(FL_FLAT_BOX);
   SetFaceColor(face_);
 }
@@ -49,6 +58,19 @@ void FormWindow::ShowFramed() {
 void FormWindow::RefreshFrame() {
   if (!shown()) return;
   frame_ = ReadFrameExtents(fl_display, fl_xid(this)).value_or(FrameExtents{});
+}
+
+void FormWindow::SetBusy(bool busy) {
+  if (!shown()) return;
+  // Without a background the server leaves exposed parts as they are, as a busy window shows them.
+  // Backing store would keep the montage too, but Xvfb then went on showing the window's old
+  // contents after it was switched off again, so it is not asked for.
+  if (busy) {
+    XSetWindowBackgroundPixmap(fl_display, fl_xid(this), None);
+  } else {
+    XSetWindowBackground(fl_display, fl_xid(this), fl_xpixel(ToFlColor(face_)));
+  }
+  XFlush(fl_display);
 }
 
 void FormWindow::Present(const Surface& surface, const Rect& r) {

@@ -35,6 +35,11 @@ class FormWindow : public Fl_Window {
   // memory shared with the server when it allows, else through FLTK.
   void Present(const Surface& surface, const Rect& r);
 
+  // While a handler runs, nothing repaints the window: the server is told to leave exposed parts as
+  // they are instead of painting the face colour. Once idle again, exposed parts get the plain
+  // colour at once, as before.
+  void SetBusy(bool busy);
+
   // Told of every change of the client size, so the surface can follow it.
   std::function<void(int width, int height)> on_client_resized;
 
@@ -45,7 +50,7 @@ class FormWindow : public Fl_Window {
   TColor face_ = clBtnFace;
   FrameExtents frame_;
   std::unique_ptr<SharedImage> shared_;
-  bool share_memory_ = true;  // until the server has once refused
+  bool share_memory_;  // until the server has once refused
 };
 
 Fl_Color ToFlColor(TColor color);

@@ -42,7 +42,14 @@ std::unique_ptr<SharedImage> SharedImage::Create(Display* display, Visual* visua
     XDestroyImage(image);
     return nullptr;
   }
-  segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+  void* const address = shmat(segment.shmid, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    // Nobody will ever attach it, so it must be removed by hand.
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    XDestroyImage(image);
+    return nullptr;
+  }
+  segment.shmaddr = image->data = static_cast<char*>(address);
   segment.readOnly = True;
   attach_failed = false;
   XErrorHandler previous = XSetErrorHandler(NoteAttachFailure);

@@ -16,7 +16,8 @@ namespace toolkit {
 
 class SharedImage {
  public:
-  // nullptr when the server can't share memory with us (a remote display, or no extension).
+  // nullptr when any step of sharing memory with the server fails (a remote display, no extension,
+  // no segment to be had); the caller then presents without it.
   static std::unique_ptr<SharedImage> Create(Display* display, Visual* visual, int depth, int width,
                                              int height);
   ~SharedImage();
