@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 // `folder`, and returns what its box shows.
 toolkit::Pixmap ReportFor(Desktop& desktop, const std::string& display,
                           const std::filesystem::path& folder) {
-  ProgramSession s(desktop, display, "vorlenta5", Photo::Missing, Launch{.folder = folder});
+  ProgramSession s(desktop, display, "vorlenta5", Photo::Missing,
+                   Launch{.folder = folder, .presenting = Presenting::SharedMemory});
   s.ClickStart();
   const auto box = desktop.WaitForWindow("vorlenta5", "vorlenta5", 10s);
   if (!box) return {};

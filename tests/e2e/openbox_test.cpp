@@ -54,7 +54,11 @@ TEST_F(UnderOpenbox, Vorlenta5FramesFollowTheOuterSize) {
   const toolkit::Rect frame6 = Intersect(FrameRect(g, 6), {0, 0, client.Width(), client.Height()});
 
   s.ClickStart();
-  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), {0, 0, 60, 60}, kFill); }, 20s))
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Shows(s.CaptureClient(), {0, 0, 60, 60}, kFill);
+      },
+      20s))
       << "the click started no run";
   ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 60s))
       << "frame 6 is not where outer size " << W << "x" << H << " puts it";

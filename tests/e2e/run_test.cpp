@@ -119,7 +119,8 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
   for (const Presenting presenting : {Presenting::SharedMemory, Presenting::PlainRequests}) {
     const bool shared = presenting == Presenting::SharedMemory;
     SCOPED_TRACE(shared ? "shared memory" : "plain requests");
-    ProgramSession s(desktop(), display(), GetParam(), Photo::Sample, Launch{.presenting = presenting});
+    ProgramSession s(desktop(), display(), GetParam(), Photo::Sample,
+                     Launch{.folder = {}, .presenting = presenting});
     const RunGeometry g = Geometry(s);
     const toolkit::Rect client = s.Client();
     const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
