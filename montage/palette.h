@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace montage {
 

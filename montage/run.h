@@ -6,7 +6,7 @@
 
 #include "montage/variant.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 class TCanvas;

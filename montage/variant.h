@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace montage {
 

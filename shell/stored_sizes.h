@@ -3,7 +3,7 @@
 // here, and so do the offscreen renderer, which draws what vorlenta5's window shows, and the tests
 // that check the windows.
 
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "toolkit/core/pixmap.h"
 #include "toolkit/edition.h"
-#include "toolkit/pixmap.h"
 
 namespace toolkit {
 

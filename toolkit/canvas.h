@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/color.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 

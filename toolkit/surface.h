@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "toolkit/color.h"
-#include "toolkit/pixmap.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/pixmap.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/pixmap.h"
+#include "toolkit/core/pixmap.h"
 
 namespace tools {
 

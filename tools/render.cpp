@@ -4,7 +4,7 @@
 #include "montage/system_services.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 #include "toolkit/error_report.h"
 #include "toolkit/exceptions.h"
 

@@ -9,7 +9,7 @@
 
 #include "montage/run.h"
 #include "shell/stored_sizes.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace tools {
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "toolkit/pixmap.h"
+#include "toolkit/core/pixmap.h"
 
 namespace shell {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "toolkit/bmp/bmp_decoder.h"
-#include "toolkit/color.h"
-#include "toolkit/pixmap.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/pixmap.h"
 
 namespace bmp_test {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace e2e {
 

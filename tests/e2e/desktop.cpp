@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 #include "toolkit/forms/x11_property.h"
 
 namespace e2e {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/color.h"
-#include "toolkit/pixmap.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/pixmap.h"
+#include "toolkit/core/rect.h"
 
 namespace e2e {
 

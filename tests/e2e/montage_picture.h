@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/pixmap.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/pixmap.h"
+#include "toolkit/core/rect.h"
 
 namespace e2e {
 

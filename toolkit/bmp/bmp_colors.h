@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "toolkit/bmp/bmp_header.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace bmp {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "toolkit/pixmap.h"
+#include "toolkit/core/pixmap.h"
 
 namespace bmp {
 

@@ -7,7 +7,7 @@
 
 #include "toolkit/bmp/bmp_colors.h"
 #include "toolkit/bmp/bmp_header.h"
-#include "toolkit/pixmap.h"
+#include "toolkit/core/pixmap.h"
 
 namespace bmp {
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "toolkit/bmp/bmp_colors.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace bmp::kernels {
 

@@ -2,7 +2,7 @@
 // The pointer's position on the screen, asked of the X server directly: it answers while the
 // message loop is not served, which is when a running handler needs it.
 
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "toolkit/canvas.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 #include "toolkit/forms/layout.h"
 #include "toolkit/forms/object.h"
 

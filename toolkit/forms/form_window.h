@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/rect.h"
 #include "toolkit/forms/frame_extents.h"
 #include "toolkit/forms/shared_image.h"
-#include "toolkit/rect.h"
 
 namespace toolkit {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace toolkit {
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "toolkit/rect.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace toolkit {
 

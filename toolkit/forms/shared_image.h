@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "toolkit/pixmap.h"
-#include "toolkit/rect.h"
+#include "toolkit/core/pixmap.h"
+#include "toolkit/core/rect.h"
 
 namespace toolkit {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace toolkit {
 
