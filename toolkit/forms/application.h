@@ -45,9 +45,8 @@ class TApplication {
   // Shows the main form and serves its messages until it is closed.
   void Run();
 
-  // The program file's name cut at its first full stop, unless set otherwise.
+  // The program file's name cut at its first full stop.
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string title) { title_ = std::move(title); }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
   // Calls an event handler; whatever it throws is shown by ShowException and the loop goes on.

@@ -64,7 +64,6 @@ TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayou
 
 TButton::~TButton() = default;
 
-bool TButton::Focused() const { return Fl::focus() == &widget_->button_; }
 void TButton::SetFocus() { widget_->button_.take_focus(); }
 
 void TButton::Click() {

@@ -22,7 +22,6 @@ class TButton : public TObject {
   int TabOrder() const { return tab_order_; }
   const std::string& Name() const { return name_; }
 
-  bool Focused() const;
   void SetFocus();
 
   // What the layout's OnClick names; set by the form when the handler is published.

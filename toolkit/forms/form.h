@@ -28,8 +28,6 @@ class TForm : public TObject {
   int ClientWidth() const;
   int ClientHeight() const;
 
-  void SetCaption(const std::string& caption);
-
   TCanvas& Canvas();
 
   void Show();
@@ -43,6 +41,9 @@ class TForm : public TObject {
   void Publish(std::string_view handler_name, const TNotifyEvent& handler);
 
  private:
+  // Also gives the window system every name of the window, in the encoding each one declares.
+  void SetCaption(const std::string& caption);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
