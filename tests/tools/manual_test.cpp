@@ -2,56 +2,95 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/render_options.h"
 
 namespace tools {
 namespace {
 
-std::string ReadManual() {
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Words separated by blanks, commas, semicolons and quotes.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words(1);
+  for (const char c : line) {
+    if (std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';' || c == '"') {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back() += c;
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+bool IsOption(const std::string& word) {
+  const std::size_t dashes = word.starts_with("--") ? 2 : word.starts_with("-") ? 1 : 0;
+  return dashes > 0 && word.size() > dashes &&
+         std::islower(static_cast<unsigned char>(word[dashes]));
+}
+
+// The page as a reader sees it: "\-" is a plain hyphen.
+std::vector<std::string> ManualLines() {
   std::ifstream in(VORLENTA_RENDER_MANUAL);
   std::stringstream text;
   text << in.rdbuf();
-  return text.str();
+  std::string page = text.str();
+  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) {
+    page.erase(at, 1);
+  }
+  return Lines(page);
 }
 
-std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+// What each of the page's entries (".TP", then a line in bold) names, from `section` on.
+std::set<std::string> EntryWords(const std::string& section, bool (*keep)(const std::string&)) {
+  const std::vector<std::string> lines = ManualLines();
   std::set<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    found.insert((*it)[1]);
+  bool in_section = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].starts_with(".SH")) in_section = lines[i] == ".SH " + section;
+    if (!in_section || lines[i] != ".TP" || !lines[i + 1].starts_with(".B")) continue;
+    for (const std::string& word : Words(lines[i + 1])) {
+      if (keep(word)) found.insert(word);
+    }
   }
   return found;
 }
 
-// In the help, options start their lines; in the page, they follow the .TP of their entry.
 TEST(RenderManualTest, DescribesTheOptionsTheHelpLists) {
-  const std::string help = std::string(kRenderHelp);
-  std::set<std::string> in_help = Matches(help, std::regex(R"((?:\n  |, |;  )(--?[a-z]+))"));
-  const std::string manual = std::regex_replace(ReadManual(), std::regex(R"(\\-)"), "-");
-  std::set<std::string> in_manual = Matches(manual, std::regex(R"(\.TP\n\.B[IR]? (--?[a-z]+))"));
-  // "-h, --help" is one entry in both.
-  for (const std::string& second : Matches(manual, std::regex(R"(\.TP\n\.BR -h ", " (--help))"))) {
-    in_manual.insert(second);
+  std::set<std::string> in_help;
+  for (const std::string& line : Lines(kRenderHelp)) {
+    if (!line.starts_with("  -")) continue;
+    for (const std::string& word : Words(line)) {
+      if (IsOption(word)) in_help.insert(word);
+    }
   }
   EXPECT_GE(in_help.size(), 10u);
-  EXPECT_EQ(in_manual, in_help);
+  EXPECT_EQ(EntryWords("OPTIONS", IsOption), in_help);
 }
 
 TEST(RenderManualTest, GivesTheExitStatusesTheHelpGives) {
-  const std::string help = std::string(kRenderHelp);
-  const std::string statuses = help.substr(help.find("Exit status:"));
-  const std::set<std::string> in_help = Matches(statuses, std::regex(R"((?:: |, |\n)([0-9]) )"));
-  const std::string manual = ReadManual();
-  const std::string section = manual.substr(manual.find(".SH EXIT STATUS"));
-  const std::set<std::string> in_manual = Matches(section, std::regex(R"(\.TP\n\.B ([0-9])\n)"));
+  const auto is_status = [](const std::string& word) {
+    return word.size() == 1 && std::isdigit(static_cast<unsigned char>(word[0]));
+  };
+  const std::string help = kRenderHelp;
+  std::set<std::string> in_help;
+  for (const std::string& word : Words(help.substr(help.find("Exit status:")))) {
+    if (is_status(word)) in_help.insert(word);
+  }
   EXPECT_EQ(in_help, (std::set<std::string>{"0", "1", "2", "3"}));
-  EXPECT_EQ(in_manual, in_help);
+  EXPECT_EQ(EntryWords("EXIT STATUS", +is_status), in_help);
 }
 
 }  // namespace
