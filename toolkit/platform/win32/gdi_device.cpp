@@ -120,7 +120,7 @@ HFONT GdiDevice::Font(const TFont& font) {
   if (font_ == nullptr || font_name_ != font.Name || font_height_ != font.Height) {
     if (font_ != nullptr) DeleteObject(font_);
     font_ = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
     font_name_ = font.Name;
     font_height_ = font.Height;
