@@ -119,6 +119,8 @@ void GdiDevice::PaintPixels(int x, int y, const Pixmap& pixels) {
 HFONT GdiDevice::Font(const TFont& font) {
   if (font_ == nullptr || font_name_ != font.Name || font_height_ != font.Height) {
     if (font_ != nullptr) DeleteObject(font_);
+    // Unsmoothed, so glyphs are in the font's colour alone: Windows draws "MS Sans Serif" from a
+    // bitmap font anyway, while Wine substitutes an outline face that it would otherwise smooth.
     font_ = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
