@@ -1,42 +1,38 @@
 #include "toolkit/canvas.h"
 
+#include <optional>
+
 #include "toolkit/bitmap.h"
-#include "toolkit/font_face.h"
-#include "toolkit/surface.h"
+#include "toolkit/canvas_device.h"
 
 namespace toolkit {
 
-TCanvas::TCanvas(Surface& surface) : surface_(surface) {}
+namespace {
+
+std::optional<TColor> BrushFill(const TBrush& brush) {
+  if (brush.Style() == bsClear) return std::nullopt;
+  return brush.Color();
+}
+
+}  // namespace
+
+TCanvas::TCanvas(std::unique_ptr<CanvasDevice> device) : device_(std::move(device)) {}
 TCanvas::~TCanvas() = default;
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const Rect r = OrderedRect(x1, y1, x2, y2);
   if (r.Empty()) return;
-  if (Brush.Style() == bsSolid) surface_.FillRect(r, Brush.Color());
-  surface_.FrameRect(r, Pen.Color);
-  surface_.Changed(r);
+  device_->Rectangle(r, Pen.Color, BrushFill(Brush));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  FontFace& face = CurrentFace();
-  const TSize cell = face.Extent(text);
-  if (Brush.Style() == bsSolid) surface_.FillRect({x, y, x + cell.cx, y + cell.cy}, Brush.Color());
-  surface_.Changed(face.Draw(surface_, x, y, text, Font.Color));
+  device_->PaintText(x, y, text, Font, BrushFill(Brush));
 }
 
-TSize TCanvas::TextExtent(const std::string& text) { return CurrentFace().Extent(text); }
+TSize TCanvas::TextExtent(const std::string& text) { return device_->MeasureText(text, Font); }
 
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {
-  const Pixmap& pixels = picture.Pixels();
-  surface_.Blit(x, y, pixels);
-  surface_.Changed({x, y, x + pixels.Width(), y + pixels.Height()});
-}
-
-FontFace& TCanvas::CurrentFace() {
-  if (!face_ || face_->Name() != Font.Name || face_->Height() != Font.Height) {
-    face_ = std::make_unique<FontFace>(Font.Name, Font.Height);
-  }
-  return *face_;
+  device_->PaintPixels(x, y, picture.Pixels());
 }
 
 }  // namespace toolkit

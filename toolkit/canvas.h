@@ -1,49 +1,24 @@
 #pragma once
 // The drawing surface's canvas with the classic GDI semantics: pen, brush and font state, and the
-// three operations the montage uses. It draws on a Surface it does not own.
+// three operations the montage uses. The pixels are its device's; the rules are the same on every
+// platform.
 
 #include <memory>
 #include <string>
 
-#include "toolkit/core/color.h"
 #include "toolkit/core/rect.h"
+#include "toolkit/graphics_objects.h"
 
 namespace toolkit {
 
+class CanvasDevice;
 class Surface;
 class TBitmap;
-class FontFace;
-
-struct TPen {
-  TColor Color = clBlack;
-};
-
-enum TBrushStyle { bsSolid, bsClear };
-
-class TBrush {
- public:
-  TColor Color() const { return color_; }
-  // A brush given a colour paints again, as GDI's does.
-  void SetColor(TColor color) {
-    color_ = color;
-    style_ = bsSolid;
-  }
-  TBrushStyle Style() const { return style_; }
-  void SetStyle(TBrushStyle style) { style_ = style; }
-
- private:
-  TColor color_ = RGB(255, 255, 255);
-  TBrushStyle style_ = bsSolid;
-};
-
-struct TFont {
-  std::string Name = "MS Sans Serif";
-  int Height = -11;  // negative: character height in pixels, without internal leading
-  TColor Color = clWindowText;
-};
 
 class TCanvas {
  public:
+  explicit TCanvas(std::unique_ptr<CanvasDevice> device);
+  // Draws on a raster surface it does not own, with the desktop's fonts (the Linux builds' device).
   explicit TCanvas(Surface& surface);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
@@ -56,16 +31,13 @@ class TCanvas {
   // Filled with the brush unless it is clear, outlined with the pen; covers x1 <= x < x2 and
   // y1 <= y < y2 once the corners are put in order.
   void Rectangle(int x1, int y1, int x2, int y2);
-  // (x, y) is the top-left corner of the text cell.
+  // (x, y) is the top-left corner of the text cell; a solid brush paints the cell behind the text.
   void TextOut(int x, int y, const std::string& text);
   TSize TextExtent(const std::string& text);
   void Draw(int x, int y, const TBitmap& picture);
 
  private:
-  FontFace& CurrentFace();
-
-  Surface& surface_;
-  std::unique_ptr<FontFace> face_;
+  std::unique_ptr<CanvasDevice> device_;
 };
 
 }  // namespace toolkit

@@ -66,14 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RectangleTest,
                            return p.param.name;
                          });
 
-TEST(BrushTest, SettingTheColourMakesAClearBrushSolidAgain) {
-  TBrush brush;
-  brush.SetStyle(bsClear);
-  brush.SetColor(kFill);
-  EXPECT_EQ(brush.Style(), bsSolid);
-  EXPECT_EQ(brush.Color(), kFill);
-}
-
 // Every pixel of the surface that differs from the paper.
 std::vector<TColor> ChangedColours(const Surface& surface, int* count) {
   std::vector<TColor> colours;
