@@ -5,35 +5,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/toolkit/device_cases.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/surface.h"
 
 namespace toolkit {
 namespace {
 
-constexpr TColor kPaper = RGB(1, 2, 3);
-constexpr TColor kPen = RGB(200, 0, 0);
-constexpr TColor kFill = RGB(0, 0, 200);
-
-// What Rectangle must leave at (x, y): the pen on the outline of the ordered half-open rectangle,
-// the brush inside (when solid), the paper elsewhere.
-TColor ExpectedRectanglePixel(const Rect& r, bool solid, int x, int y) {
-  if (r.Empty() || x < r.left || x >= r.right || y < r.top || y >= r.bottom) return kPaper;
-  if (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1) return kPen;
-  return solid ? kFill : kPaper;
-}
-
-struct RectangleCase {
-  const char* name;
-  int x1, y1, x2, y2;
-  bool solid;
-};
+using namespace device_cases;
 
 class RectangleTest : public testing::TestWithParam<RectangleCase> {};
 
 TEST_P(RectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   const RectangleCase& c = GetParam();
-  Surface surface(12, 10, kPaper);
+  Surface surface(kRectanglePage.cx, kRectanglePage.cy, kPaper);
   TCanvas canvas(surface);
   canvas.Pen.Color = kPen;
   canvas.Brush.SetColor(kFill);
@@ -49,22 +34,8 @@ TEST_P(RectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectangleTest,
-                         testing::Values(RectangleCase{"Normal", 2, 3, 8, 7, true},
-                                         RectangleCase{"Reversed", 8, 7, 2, 3, true},
-                                         RectangleCase{"ReversedX", 8, 3, 2, 7, true},
-                                         RectangleCase{"ClearBrush", 2, 3, 8, 7, false},
-                                         RectangleCase{"OnePixel", 4, 4, 5, 5, true},
-                                         RectangleCase{"ZeroWidth", 4, 2, 4, 8, true},
-                                         RectangleCase{"ZeroHeight", 1, 5, 9, 5, true},
-                                         RectangleCase{"ClippedTopLeft", -3, -2, 4, 5, true},
-                                         RectangleCase{"ClippedBottomRight", 6, 5, 20, 30, true},
-                                         RectangleCase{"CoversSurface", -1, -1, 13, 11, true},
-                                         RectangleCase{"OutsideSurface", 20, 20, 30, 30, true},
-                                         RectangleCase{"NegativeOutside", -9, -9, -2, -2, true}),
-                         [](const testing::TestParamInfo<RectangleCase>& p) {
-                           return p.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RectangleTest, testing::ValuesIn(kRectangleCases),
+                         CaseName<RectangleCase>);
 
 // Every pixel of the surface that differs from the paper.
 std::vector<TColor> ChangedColours(const Surface& surface, int* count) {
@@ -138,44 +109,21 @@ TEST(TextOutTest, CellIsElevenPixelCharactersOnOneLine) {
   EXPECT_LT(cell.cx, 20);
 }
 
-TBitmap NumberedPicture(int width, int height) {
-  TBitmap picture(Edition::Five);
-  picture.Pixels().Reset(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.Pixels().Row(y)[x] = RGB(x, y, 99);
-  }
-  return picture;
-}
-
-struct DrawCase {
-  const char* name;
-  int x, y;
-};
-
 class DrawTest : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawTest, CopiesThePictureAtNaturalSizeAndClips) {
   const DrawCase& c = GetParam();
-  Surface surface(8, 6, kPaper);
+  Surface surface(kDrawPage.cx, kDrawPage.cy, kPaper);
   TCanvas canvas(surface);
-  canvas.Draw(c.x, c.y, NumberedPicture(5, 4));
+  canvas.Draw(c.x, c.y, NumberedPicture());
   for (int y = 0; y < surface.Height(); ++y) {
     for (int x = 0; x < surface.Width(); ++x) {
-      const int px = x - c.x;
-      const int py = y - c.y;
-      const bool inside = px >= 0 && px < 5 && py >= 0 && py < 4;
-      ASSERT_EQ(surface.At(x, y), inside ? RGB(px, py, 99) : kPaper) << x << "," << y;
+      ASSERT_EQ(surface.At(x, y), ExpectedDrawPixel(c, x, y)) << x << "," << y;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawTest,
-                         testing::Values(DrawCase{"Inside", 1, 1}, DrawCase{"NegativeX", -2, 1},
-                                         DrawCase{"NegativeBoth", -3, -2},
-                                         DrawCase{"PastRightBottom", 6, 4},
-                                         DrawCase{"FarOutside", 100, -100},
-                                         DrawCase{"FarNegative", -5, -4}),
-                         [](const testing::TestParamInfo<DrawCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DrawTest, testing::ValuesIn(kDrawCases), CaseName<DrawCase>);
 
 TEST(SurfaceTest, ReportsEachOperationOnceClippedAndSkipsInvisibleOnes) {
   Surface surface(20, 10, kPaper);
@@ -184,7 +132,7 @@ TEST(SurfaceTest, ReportsEachOperationOnceClippedAndSkipsInvisibleOnes) {
   TCanvas canvas(surface);
   canvas.Rectangle(-5, 2, 4, 30);
   canvas.Rectangle(30, 30, 40, 40);
-  canvas.Draw(15, 8, NumberedPicture(10, 10));
+  canvas.Draw(15, 8, NumberedPicture({10, 10}));
   EXPECT_EQ(changes, (std::vector<Rect>{{0, 2, 4, 10}, {15, 8, 20, 10}}));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/toolkit/device_cases.h"
 #include "tests/toolkit/dib_section.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
@@ -15,9 +16,8 @@
 namespace toolkit {
 namespace {
 
-constexpr TColor kPaper = RGB(1, 2, 3);
-constexpr TColor kPen = RGB(200, 0, 0);
-constexpr TColor kFill = RGB(0, 0, 200);
+using namespace device_cases;
+
 constexpr TColor kInk = RGB(0, 120, 0);
 
 // A DIB section with a canvas drawing on it through GDI.
@@ -28,27 +28,18 @@ struct GdiCanvas {
   TCanvas canvas;
 };
 
-// What Rectangle must leave at (x, y): the pen on the outline of the ordered half-open rectangle,
-// the brush inside (when solid), the paper elsewhere. GDI's one departure from the raster device:
-// a single pixel's outline is a closed path of four lines of no length, which paints nothing.
-TColor ExpectedRectanglePixel(const Rect& r, bool solid, int x, int y) {
+// GDI's one departure from the raster device: a single pixel's outline is a closed path of four
+// lines of no length, which paints nothing.
+TColor ExpectedGdiRectanglePixel(const Rect& r, bool solid, int x, int y) {
   if (r.Width() == 1 && r.Height() == 1) return kPaper;
-  if (r.Empty() || x < r.left || x >= r.right || y < r.top || y >= r.bottom) return kPaper;
-  if (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1) return kPen;
-  return solid ? kFill : kPaper;
+  return ExpectedRectanglePixel(r, solid, x, y);
 }
-
-struct RectangleCase {
-  const char* name;
-  int x1, y1, x2, y2;
-  bool solid;
-};
 
 class GdiRectangleTest : public testing::TestWithParam<RectangleCase> {};
 
 TEST_P(GdiRectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   const RectangleCase& c = GetParam();
-  GdiCanvas g(12, 10);
+  GdiCanvas g(kRectanglePage.cx, kRectanglePage.cy);
   g.canvas.Pen.Color = kPen;
   g.canvas.Brush.SetColor(kFill);
   if (!c.solid) g.canvas.Brush.SetStyle(bsClear);
@@ -57,68 +48,29 @@ TEST_P(GdiRectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   const Rect ordered = OrderedRect(c.x1, c.y1, c.x2, c.y2);
   for (int y = 0; y < g.dib.Height(); ++y) {
     for (int x = 0; x < g.dib.Width(); ++x) {
-      ASSERT_EQ(g.dib.At(x, y), ExpectedRectanglePixel(ordered, c.solid, x, y))
+      ASSERT_EQ(g.dib.At(x, y), ExpectedGdiRectanglePixel(ordered, c.solid, x, y))
           << "at " << x << "," << y;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GdiRectangleTest,
-                         testing::Values(RectangleCase{"Normal", 2, 3, 8, 7, true},
-                                         RectangleCase{"Reversed", 8, 7, 2, 3, true},
-                                         RectangleCase{"ClearBrush", 2, 3, 8, 7, false},
-                                         RectangleCase{"OnePixel", 4, 4, 5, 5, true},
-                                         RectangleCase{"OneColumn", 4, 2, 5, 8, true},
-                                         RectangleCase{"OneRow", 1, 5, 9, 6, true},
-                                         RectangleCase{"TwoPixels", 4, 4, 6, 6, true},
-                                         RectangleCase{"ThreePixels", 4, 4, 7, 7, true},
-                                         RectangleCase{"ZeroWidth", 4, 2, 4, 8, true},
-                                         RectangleCase{"ZeroHeight", 1, 5, 9, 5, true},
-                                         RectangleCase{"ClippedTopLeft", -3, -2, 4, 5, true},
-                                         RectangleCase{"ClippedBottomRight", 6, 5, 20, 30, true},
-                                         RectangleCase{"CoversSurface", -1, -1, 13, 11, true},
-                                         RectangleCase{"OutsideSurface", 20, 20, 30, 30, true}),
-                         [](const testing::TestParamInfo<RectangleCase>& p) {
-                           return p.param.name;
-                         });
-
-TBitmap NumberedPicture(int width, int height) {
-  TBitmap picture(Edition::Five);
-  picture.Pixels().Reset(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.Pixels().Row(y)[x] = RGB(x, y, 99);
-  }
-  return picture;
-}
-
-struct DrawCase {
-  const char* name;
-  int x, y;
-};
+INSTANTIATE_TEST_SUITE_P(Cases, GdiRectangleTest, testing::ValuesIn(kRectangleCases),
+                         CaseName<RectangleCase>);
 
 class GdiDrawTest : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(GdiDrawTest, CopiesThePictureAtNaturalSizeTopRowFirstAndClips) {
   const DrawCase& c = GetParam();
-  GdiCanvas g(8, 6);
-  g.canvas.Draw(c.x, c.y, NumberedPicture(5, 4));
+  GdiCanvas g(kDrawPage.cx, kDrawPage.cy);
+  g.canvas.Draw(c.x, c.y, NumberedPicture());
   for (int y = 0; y < g.dib.Height(); ++y) {
     for (int x = 0; x < g.dib.Width(); ++x) {
-      const int px = x - c.x;
-      const int py = y - c.y;
-      const bool inside = px >= 0 && px < 5 && py >= 0 && py < 4;
-      ASSERT_EQ(g.dib.At(x, y), inside ? RGB(px, py, 99) : kPaper) << x << "," << y;
+      ASSERT_EQ(g.dib.At(x, y), ExpectedDrawPixel(c, x, y)) << x << "," << y;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GdiDrawTest,
-                         testing::Values(DrawCase{"Inside", 1, 1}, DrawCase{"NegativeX", -2, 1},
-                                         DrawCase{"NegativeY", 1, -2},
-                                         DrawCase{"NegativeBoth", -3, -2},
-                                         DrawCase{"PastRightBottom", 6, 4},
-                                         DrawCase{"FarOutside", 100, -100}),
-                         [](const testing::TestParamInfo<DrawCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, GdiDrawTest, testing::ValuesIn(kDrawCases), CaseName<DrawCase>);
 
 // How the drawn pixels compare with the text cell the canvas reports for the same text.
 struct TextPixels {
