@@ -8,7 +8,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/runtime_startup.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/surface.h"
 #include "tools/render.h"
 
 namespace {

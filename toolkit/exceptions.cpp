@@ -1,9 +1,9 @@
 #include "toolkit/exceptions.h"
 
 #include <cctype>
-#include <cstring>
-#include <filesystem>
 #include <string_view>
+
+#include "toolkit/system_texts.h"
 
 namespace toolkit {
 
@@ -42,18 +42,10 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
   return out;
 }
 
-// Like the platform's ExpandFileName: made absolute against the current directory, with "." and
-// ".." resolved by name (the file need not exist).
-std::string FullPath(const std::string& file_name) {
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(file_name, error);
-  return error ? file_name : full.lexically_normal().string();
-}
-
-// The C library's text for the error in the user's locale, without its closing punctuation, since
-// the message supplies its own.
-std::string SystemReason(int errno_value) {
-  std::string reason = std::strerror(errno_value);
+// The system's reason without its closing punctuation and line breaks, since the message supplies
+// its own.
+std::string SystemReason(int error_code) {
+  std::string reason = SystemErrorText(error_code);
   while (!reason.empty() &&
          (reason.back() == '.' || std::isspace(static_cast<unsigned char>(reason.back())))) {
     reason.pop_back();
@@ -61,16 +53,16 @@ std::string SystemReason(int errno_value) {
   return reason;
 }
 
-std::string OpenErrorText(Edition edition, const std::string& file_name, int errno_value) {
+std::string OpenErrorText(Edition edition, const std::string& file_name, int error_code) {
   const EditionTexts& texts = TextsOf(edition);
   if (!texts.names_full_path) return Format(texts.open_error, {file_name});
-  return Format(texts.open_error, {FullPath(file_name), SystemReason(errno_value)});
+  return Format(texts.open_error, {FullPathName(file_name), SystemReason(error_code)});
 }
 
 }  // namespace
 
-EFOpenError::EFOpenError(Edition edition, const std::string& file_name, int errno_value)
-    : Exception(OpenErrorText(edition, file_name, errno_value)) {}
+EFOpenError::EFOpenError(Edition edition, const std::string& file_name, int error_code)
+    : Exception(OpenErrorText(edition, file_name, error_code)) {}
 
 EInvalidGraphic::EInvalidGraphic(Edition edition)
     : Exception(std::string(TextsOf(edition).invalid_graphic)) {}

@@ -18,8 +18,9 @@ class Exception : public std::runtime_error {
 // The file could not be opened for reading.
 class EFOpenError : public Exception {
  public:
-  // errno_value is the system's reason; the edition decides how much of it the text shows.
-  EFOpenError(Edition edition, const std::string& file_name, int errno_value);
+  // error_code is the system's reason (errno, or GetLastError on Windows); the edition decides
+  // how much of it the text shows.
+  EFOpenError(Edition edition, const std::string& file_name, int error_code);
 };
 
 // The file opened but does not hold a picture we can read.

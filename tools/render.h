@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/surface.h"
 #include "tools/render_options.h"
 
 namespace tools {

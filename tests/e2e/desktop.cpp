@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "toolkit/core/color.h"
-#include "toolkit/forms/x11_property.h"
+#include "toolkit/platform/x11/forms/x11_property.h"
 
 namespace e2e {
 

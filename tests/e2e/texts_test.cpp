@@ -8,8 +8,8 @@
 
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
-#include "toolkit/font_face.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace e2e {
 namespace {

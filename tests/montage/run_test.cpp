@@ -10,7 +10,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace montage {
 namespace {

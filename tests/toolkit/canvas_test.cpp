@@ -7,7 +7,7 @@
 
 #include "tests/toolkit/device_cases.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/forms/screen_origin.h"
+#include "toolkit/platform/x11/forms/screen_origin.h"
 
 #include <gtest/gtest.h>
 

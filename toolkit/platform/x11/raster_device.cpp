@@ -1,8 +1,8 @@
 #include "toolkit/platform/x11/raster_device.h"
 
 #include "toolkit/canvas.h"
-#include "toolkit/font_face.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/forms/monitors.h"
+#include "toolkit/platform/x11/forms/monitors.h"
 
 #include <X11/extensions/Xrandr.h>
 

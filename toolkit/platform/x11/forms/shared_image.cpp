@@ -1,4 +1,4 @@
-#include "toolkit/forms/shared_image.h"
+#include "toolkit/platform/x11/forms/shared_image.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>

@@ -1,4 +1,4 @@
-#include "toolkit/forms/window_names.h"
+#include "toolkit/platform/x11/forms/window_names.h"
 
 #include <FL/x.H>
 #include <X11/Xatom.h>

@@ -1,4 +1,4 @@
-#include "toolkit/forms/form_window.h"
+#include "toolkit/platform/x11/forms/form_window.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
 

@@ -3,7 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "toolkit/forms/monitors.h"
+#include "toolkit/platform/x11/forms/monitors.h"
 
 namespace toolkit {
 

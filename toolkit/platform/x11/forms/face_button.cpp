@@ -1,4 +1,4 @@
-#include "toolkit/forms/face_button.h"
+#include "toolkit/platform/x11/forms/face_button.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

@@ -1,4 +1,4 @@
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/surface.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "toolkit/forms/face_text.h"
+#include "toolkit/platform/x11/forms/face_text.h"
 
-#include "toolkit/font_face.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
 

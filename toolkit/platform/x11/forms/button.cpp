@@ -4,10 +4,10 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
-#include "toolkit/font_face.h"
+#include "toolkit/platform/x11/font_face.h"
 #include "toolkit/forms/application.h"
-#include "toolkit/forms/face_button.h"
-#include "toolkit/forms/form_window.h"
+#include "toolkit/platform/x11/forms/face_button.h"
+#include "toolkit/platform/x11/forms/form_window.h"
 
 namespace toolkit {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "toolkit/forms/screen_origin.h"
+#include "toolkit/platform/x11/forms/screen_origin.h"
 
 namespace toolkit {
 

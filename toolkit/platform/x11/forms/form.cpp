@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "toolkit/forms/button.h"
-#include "toolkit/forms/form_window.h"
-#include "toolkit/forms/monitors.h"
-#include "toolkit/forms/window_names.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/x11/forms/form_window.h"
+#include "toolkit/platform/x11/forms/monitors.h"
+#include "toolkit/platform/x11/forms/window_names.h"
+#include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "toolkit/forms/face_text.h"
+#include "toolkit/platform/x11/forms/face_text.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/forms/message_lines.h"
+#include "toolkit/platform/x11/forms/message_lines.h"
 
 #include <algorithm>
 

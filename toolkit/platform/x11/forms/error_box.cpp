@@ -1,4 +1,4 @@
-#include "toolkit/forms/error_box.h"
+#include "toolkit/forms/platform.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/font_face.h"
-#include "toolkit/forms/face_button.h"
-#include "toolkit/forms/face_text.h"
-#include "toolkit/forms/message_lines.h"
-#include "toolkit/forms/window_names.h"
+#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/platform/x11/forms/face_button.h"
+#include "toolkit/platform/x11/forms/face_text.h"
+#include "toolkit/platform/x11/forms/message_lines.h"
+#include "toolkit/platform/x11/forms/window_names.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/forms/x11_property.h"
+#include "toolkit/platform/x11/forms/x11_property.h"
 
 #include <X11/Xatom.h>
 

@@ -10,8 +10,8 @@
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/rect.h"
-#include "toolkit/forms/frame_extents.h"
-#include "toolkit/forms/shared_image.h"
+#include "toolkit/platform/x11/forms/frame_extents.h"
+#include "toolkit/platform/x11/forms/shared_image.h"
 
 namespace toolkit {
 

@@ -1,8 +1,8 @@
-#include "toolkit/forms/frame_extents.h"
+#include "toolkit/platform/x11/forms/frame_extents.h"
 
 #include <X11/Xatom.h>
 
-#include "toolkit/forms/x11_property.h"
+#include "toolkit/platform/x11/forms/x11_property.h"
 
 namespace toolkit {
 
