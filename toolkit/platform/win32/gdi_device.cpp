@@ -5,21 +5,14 @@
 
 #include <algorithm>
 
+#include "toolkit/platform/win32/wide_text.h"
+
 namespace toolkit {
 
 namespace {
 
 // TColor packs 0x00BBGGRR, as COLORREF does.
 COLORREF ColorRef(TColor color) { return static_cast<COLORREF>(color); }
-
-std::wstring Utf16(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
-}
 
 // A pen or brush made for one operation.
 class OwnedObject {
