@@ -12,8 +12,6 @@
 
 namespace e2e {
 
-namespace {
-
 void PutPhoto(const std::filesystem::path& folder, Photo photo) {
   const auto target = folder / "Quarvelinoth.bmp";
   switch (photo) {
@@ -30,8 +28,6 @@ void PutPhoto(const std::filesystem::path& folder, Photo photo) {
       break;
   }
 }
-
-}  // namespace
 
 std::filesystem::path SamplePhotoPath() { return VORLENTA_SAMPLE_PHOTO; }
 

@@ -33,6 +33,8 @@ inline constexpr toolkit::TColor kTinyPhotoColor = toolkit::RGB(17, 99, 51);
 inline constexpr int kTinyPhotoSize = 3;
 
 std::filesystem::path SamplePhotoPath();
+// Makes `folder` hold `photo` under the name the programs look for.
+void PutPhoto(const std::filesystem::path& folder, Photo photo);
 
 class ProgramSession {
  public:

@@ -1,0 +1,90 @@
+// A montage run in the Windows program under Wine, driven as a user would: Start pressed with the
+// pointer high on the screen, the drawing watched while the run goes on, the pointer then moved to
+// row 400; or Space on the focused button with the pointer low.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/montage_picture.h"
+#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_session.h"
+
+namespace e2e {
+namespace {
+
+class MontageRun : public ::testing::TestWithParam<std::string> {
+ protected:
+  Desktop& desktop() { return TheWineScreen().screen.desktop; }
+  Wine& wine() { return TheWineScreen().wine; }
+
+  static std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
+    return {kStartButton,
+            {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
+  }
+};
+
+// Start is a control of its own: no colour of the montage reaches it, and its caption shows.
+bool StartIsClear(const toolkit::Pixmap& client) {
+  if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
+    return false;
+  }
+  for (const toolkit::TColor c : kFrameColors) {
+    if (Shows(client, kStartButton, c)) return false;
+  }
+  return Shows(client, kStartButton, toolkit::RGB(0, 0, 0));
+}
+
+TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) {
+  WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);
+  const RunGeometry g = s.Geometry();
+  const toolkit::Rect client = s.Client();
+  const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
+  const toolkit::Rect frame6 = Intersect(FrameRect(g, 6), visible);
+
+  s.ClickStart();
+  // Each operation reaches the screen as it is made, not when the handler returns.
+  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 60s))
+      << "frame 6 never appeared";
+  desktop().MovePointer(client.left + client.Width() / 2, 399);
+  const toolkit::Pixmap at399 = s.CaptureClient();
+  EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 10s))
+      << "no new stamp while the pointer rests at row 399";
+  EXPECT_TRUE(StartIsClear(s.CaptureClient())) << "the montage drew over Start during the run";
+  // The handler has not returned: Start, covered and uncovered, is not painted again.
+  EXPECT_FALSE(s.WaitUntilAnswering(1s)) << "the program serves its messages during the run";
+
+  desktop().MovePointer(client.left + client.Width() / 2, 400);
+  ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
+  const toolkit::Pixmap after = s.CaptureClient();
+  const Verdict v = Judge(after, g, 6, Unjudged(g));
+  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
+  EXPECT_GT(v.stamp_pixels, 0);
+  EXPECT_EQ(v.misplaced_stamp_pixels, 0);
+  EXPECT_TRUE(StartIsClear(after)) << "the montage drew over Start";
+}
+
+TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
+  WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);
+  const RunGeometry g = s.Geometry();
+  const toolkit::Rect client = s.Client();
+
+  desktop().MovePointer(client.left + client.Width() / 2, 700);
+  desktop().Focus(s.MainWindow());
+  // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
+  desktop().PressKey(XK_space);
+  const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
+  ASSERT_TRUE(WaitUntil([&] { return s.CaptureClient().At(middle.x, middle.y) == kFill; }, 10s))
+      << "Space started no run";
+  ASSERT_TRUE(s.WaitUntilAnswering(10s));
+
+  const toolkit::Pixmap after = s.CaptureClient();
+  const Verdict v = Judge(after, g, 0, Unjudged(g));
+  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
+  EXPECT_EQ(v.stamp_pixels, 0) << "a pass ran although the pointer was below row 400";
+  EXPECT_TRUE(StartIsClear(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, MontageRun, ::testing::Values("vorlenta5", "vorlenta4"));
+
+}  // namespace
+}  // namespace e2e

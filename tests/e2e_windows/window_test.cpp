@@ -1,0 +1,53 @@
+// The main window as Wine shows it: captioned for X in both encodings, at the stored place and of
+// the stored size, and where Windows believes it is.
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_session.h"
+#include "tests/e2e_windows/x_text.h"
+
+namespace e2e {
+namespace {
+
+class MainWindow : public ::testing::TestWithParam<std::string> {
+ protected:
+  Desktop& desktop() { return TheWineScreen().screen.desktop; }
+  Wine& wine() { return TheWineScreen().wine; }
+};
+
+TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSize) {
+  const std::string program = GetParam();
+  WineSession s(desktop(), wine(), program, Photo::Sample);
+  for (const char* property : {"WM_NAME", "_NET_WM_NAME"}) {
+    EXPECT_EQ(DecodedText(desktop().Raw(), s.MainWindow(), property), kCaption) << property;
+  }
+
+  // The stored position is the outer frame's corner; vorlenta5 stores its client size,
+  // vorlenta4 its outer size.
+  const WindowsView view = s.View();
+  EXPECT_EQ(view.window.left, 192);
+  EXPECT_EQ(view.window.top, 114);
+  if (program == "vorlenta4") {
+    EXPECT_EQ(view.window.Width(), 696);
+    EXPECT_EQ(view.window.Height(), 480);
+  } else {
+    EXPECT_EQ(view.client.Width(), 680);
+    EXPECT_EQ(view.client.Height(), 442);
+  }
+  // The client area a user sees is the one the program draws into.
+  EXPECT_EQ(s.Client(), view.client);
+
+  if (kManager == XServer::Manager::Openbox) {
+    // openbox's frame replaces Wine's, and stands where the stored corner puts it.
+    const auto frame = desktop().FrameExtents(s.MainWindow());
+    ASSERT_TRUE(frame) << "openbox does not frame the window";
+    EXPECT_EQ(s.Client().left - frame->left, 192);
+    EXPECT_EQ(s.Client().top - frame->top, 114);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, MainWindow, ::testing::Values("vorlenta5", "vorlenta4"));
+
+}  // namespace
+}  // namespace e2e

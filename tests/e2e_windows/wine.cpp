@@ -1,0 +1,135 @@
+#include "tests/e2e_windows/wine.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Making a prefix takes wineboot some fifteen seconds, more on a busy machine.
+constexpr std::chrono::seconds kPrefixLimit = 180s;
+constexpr std::chrono::seconds kReaderLimit = 30s;
+
+// The machine a Windows program was built for: its PE header's first field.
+std::string ArchitectureOf(const std::filesystem::path& exe) {
+  std::ifstream in(exe, std::ios::binary);
+  const auto read = [&](std::streamoff at, int bytes) {
+    in.seekg(at);
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint32_t>(in.get() & 0xFF) << (8 * i);
+    if (!in) throw std::runtime_error("not a Windows program: " + exe.string());
+    return value;
+  };
+  const std::uint32_t pe = read(0x3C, 4);  // where the PE header starts
+  switch (read(pe + 4, 2)) {
+    case 0x8664:
+      return "win64";
+    case 0x014C:
+      return "win32";
+  }
+  throw std::runtime_error("a Windows program for no Wine here: " + exe.string());
+}
+
+ChildProcess::Options Command(std::vector<std::string> argv,
+                              std::map<std::string, std::string> env = {},
+                              std::filesystem::path folder = {}) {
+  ChildProcess::Options options;
+  options.argv = std::move(argv);
+  options.env = std::move(env);
+  options.working_directory = folder.string();
+  return options;
+}
+
+int RunToEnd(const ChildProcess::Options& options, std::chrono::seconds limit) {
+  ChildProcess child(options);
+  const auto status = child.WaitForExit(limit);
+  if (!status) throw std::runtime_error(options.argv.front() + " did not finish");
+  return *status;
+}
+
+std::string WineServer(const std::string& arch) {
+  return arch == "win64" ? "/usr/lib/wine/wineserver64" : "/usr/lib/wine/wineserver32";
+}
+
+}  // namespace
+
+std::filesystem::path WindowsBuildFolder() {
+  const char* folder = std::getenv("VORLENTA_WINDOWS_BUILD");
+  return folder ? std::filesystem::absolute(folder) : std::filesystem::path();
+}
+
+Wine::Wine(const std::filesystem::path& build, const std::string& display_name)
+    : bin_(build / "bin"), display_name_(display_name) {
+  arch_ = ArchitectureOf(bin_ / "window_reader.exe");
+  std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-wine-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  scratch_ = pattern;
+  prefix_ = scratch_ / "prefix";
+
+  // The build's own prefix, which its unit tests share, is made once; a copy takes a moment.
+  const std::filesystem::path shared = build / "wineprefix";
+  if (!std::filesystem::exists(shared / ".complete")) {
+    RunToEnd(Command({VORLENTA_WINE_RUN, shared.string(), arch_, "cmd.exe", "/c", "exit", "0"}),
+             kPrefixLimit);
+  }
+  std::filesystem::copy(
+      shared, prefix_,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+  // A server that stays up between the programs saves each start its own server and desktop.
+  RunToEnd(Command({WineServer(arch_), "-p"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
+}
+
+Wine::~Wine() {
+  try {
+    RunToEnd(Command({WineServer(arch_), "-k"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
+  } catch (const std::exception&) {
+    // Nothing more to stop: the folder goes anyway.
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+std::vector<std::string> Wine::WineCommand(const std::string& program) const {
+  return {VORLENTA_WINE_RUN, prefix_.string(), arch_, (bin_ / (program + ".exe")).string()};
+}
+
+std::map<std::string, std::string> Wine::Environment() const {
+  // A UTF-8 locale, as a user's desktop has: Wine decodes command lines and encodes window
+  // titles for X by it.
+  return {{"DISPLAY", display_name_}, {"LC_ALL", "C.UTF-8"}};
+}
+
+std::unique_ptr<ChildProcess> Wine::Start(const std::string& name,
+                                          const std::filesystem::path& folder) {
+  return std::make_unique<ChildProcess>(e2e::Command(WineCommand(name), Environment(), folder));
+}
+
+std::optional<std::string> Wine::Read(const std::string& what, const std::string& argument) {
+  static int serial = 0;
+  const std::filesystem::path out = scratch_ / ("reader-" + std::to_string(++serial) + ".txt");
+  std::vector<std::string> argv = WineCommand("window_reader");
+  argv.insert(argv.end(), {WindowsPath(out), what, argument});
+  const int status = RunToEnd(e2e::Command(argv, Environment()), kReaderLimit);
+  if (status == 1) return std::nullopt;
+  if (status != 0) throw std::runtime_error("window_reader failed on " + what + " " + argument);
+  std::ifstream in(out, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Wine::WindowsPath(const std::filesystem::path& path) {
+  std::string out = "Z:" + std::filesystem::absolute(path).lexically_normal().string();
+  for (char& c : out) {
+    if (c == '/') c = '\\';
+  }
+  return out;
+}
+
+}  // namespace e2e

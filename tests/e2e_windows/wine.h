@@ -1,0 +1,51 @@
+#pragma once
+// The Windows build's programs under Wine, on a test program's own X server: a private copy of the
+// build's Wine prefix, so that no other Wine (a unit test's, another X server's) shares its
+// wineserver and desktop, and the screen reader that tells what Windows knows of a window.
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/child_process.h"
+
+namespace e2e {
+
+// The cross-built folder the tests run, named by VORLENTA_WINDOWS_BUILD; empty when unset.
+std::filesystem::path WindowsBuildFolder();
+
+class Wine {
+ public:
+  // Copies the build folder's prefix (making it there first when it is missing) for programs shown
+  // on `display_name`.
+  Wine(const std::filesystem::path& build, const std::string& display_name);
+  ~Wine();
+  Wine(const Wine&) = delete;
+  Wine& operator=(const Wine&) = delete;
+
+  // The build's program `name` ("vorlenta5"...), started in `folder`.
+  std::unique_ptr<ChildProcess> Start(const std::string& name, const std::filesystem::path& folder);
+
+  // What the screen reader says: "window TITLE" or "box TITLE" waits for that window, "error CODE"
+  // gives the system's text; nullopt when the window did not show.
+  std::optional<std::string> Read(const std::string& what, const std::string& argument);
+
+  // The Windows path of a Linux one, as the programs see it through Wine's drive Z:.
+  static std::string WindowsPath(const std::filesystem::path& path);
+
+ private:
+  std::vector<std::string> WineCommand(const std::string& program) const;
+  std::map<std::string, std::string> Environment() const;
+
+  std::filesystem::path bin_;
+  std::string display_name_;
+  std::string arch_;               // win64 or win32, from the programs' own headers
+  std::filesystem::path scratch_;  // the prefix and the reader's output
+  std::filesystem::path prefix_;
+};
+
+}  // namespace e2e

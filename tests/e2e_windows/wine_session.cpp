@@ -1,0 +1,116 @@
+#include "tests/e2e_windows/wine_session.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+// Wine names a window's X class after the program's file.
+std::string InstanceOf(const std::string& program) { return program + ".exe"; }
+
+toolkit::Rect ParseRect(std::istringstream& in) {
+  toolkit::Rect r;
+  in >> r.left >> r.top >> r.right >> r.bottom;
+  return r;
+}
+
+}  // namespace
+
+WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& program, Photo photo)
+    : desktop_(desktop), wine_(wine), program_(program) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  folder_ = pattern;
+  PutPhoto(folder_, photo);
+  process_ = wine_.Start(program, folder_);
+  const auto found = desktop_.WaitForWindow(InstanceOf(program), kCaption, 20s);
+  if (!found) {
+    throw std::runtime_error(program + ".exe showed no window" +
+                             (process_->Running() ? " and still runs" : " and ended"));
+  }
+  window_ = *found;
+  const bool painted =
+      WaitUntil([&] { return Shows(CaptureClient(), kStartButton, toolkit::RGB(0, 0, 0)); }, 10s);
+  if (!painted) throw std::runtime_error(program + ".exe did not paint Start");
+  // A window manager may still be moving the window into its place.
+  toolkit::Rect last = Client();
+  int unchanged = 0;
+  const bool settled = WaitUntil(
+      [&] {
+        std::this_thread::sleep_for(50ms);
+        const toolkit::Rect now = Client();
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+        return unchanged >= 3;
+      },
+      10s);
+  if (!settled) throw std::runtime_error(program + ".exe's window did not settle");
+}
+
+WineSession::~WineSession() {
+  process_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+toolkit::Rect WineSession::Client() { return desktop_.ClientRect(window_); }
+
+toolkit::Pixmap WineSession::CaptureClient() { return desktop_.Capture(Client()); }
+
+WindowsView WineSession::View() {
+  const auto said = wine_.Read("window", kCaption);
+  if (!said) throw std::runtime_error("Windows knows no window captioned as the form");
+  std::istringstream in(*said);
+  WindowsView view;
+  std::string word;
+  while (in >> word) {
+    if (word == "window") view.window = ParseRect(in);
+    if (word == "client") view.client = ParseRect(in);
+  }
+  return view;
+}
+
+RunGeometry WineSession::Geometry() {
+  const toolkit::Rect outer = View().window;
+  return GeometryOf(program_, {outer.Width(), outer.Height()});
+}
+
+void WineSession::ClickStart() {
+  const toolkit::Rect c = Client();
+  desktop_.MovePointer(c.left + (kStartButton.left + kStartButton.right) / 2,
+                       c.top + (kStartButton.top + kStartButton.bottom) / 2);
+  desktop_.Click();
+}
+
+bool WineSession::WaitUntilAnswering(std::chrono::milliseconds limit) {
+  const toolkit::Rect client = Client();
+  const toolkit::Rect button{client.left + kStartButton.left, client.top + kStartButton.top,
+                             client.left + kStartButton.right, client.top + kStartButton.bottom};
+  desktop_.CoverAndUncover(button);
+  const toolkit::Rect all{0, 0, button.Width(), button.Height()};
+  return WaitUntil([&] { return !Shows(desktop_.Capture(button), all, kCoverColor); }, limit);
+}
+
+std::optional<BoxReading> WineSession::ReadBox(const std::string& title) {
+  const auto said = wine_.Read("box", title);
+  if (!said) return std::nullopt;
+  BoxReading box;
+  std::istringstream in(*said);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto space = line.find(' ');
+    const std::string kind = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    if (kind == "owner") box.owner = rest;
+    if (kind == "text") box.text = rest;
+    if (kind == "button") box.buttons.push_back(rest);
+    if (kind == "icon") box.icon = true;
+  }
+  return box;
+}
+
+}  // namespace e2e

@@ -1,0 +1,65 @@
+#pragma once
+// One of the Windows programs running under Wine in a temporary working folder, met as a user meets
+// it: its main window, its Start button, whether it serves messages, and what a screen reader
+// says of it and of its message boxes.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/montage_picture.h"
+#include "tests/e2e/program_session.h"
+#include "tests/e2e_windows/wine.h"
+
+namespace e2e {
+
+// What Windows says of a top-level window, in screen coordinates.
+struct WindowsView {
+  toolkit::Rect window;  // the outer rectangle, frame included
+  toolkit::Rect client;
+};
+
+// What a screen reader says of a message box.
+struct BoxReading {
+  std::string owner;  // the owner window's title
+  std::string text;
+  std::vector<std::string> buttons;
+  bool icon = false;
+};
+
+class WineSession {
+ public:
+  // Starts `program` ("vorlenta5" or "vorlenta4") and waits until its window shows Start.
+  WineSession(Desktop& desktop, Wine& wine, const std::string& program, Photo photo);
+  ~WineSession();
+
+  const std::string& Program() const { return program_; }
+  // Where the program looks for its photograph.
+  const std::filesystem::path& Folder() const { return folder_; }
+  Window MainWindow() const { return window_; }
+  ChildProcess& Process() { return *process_; }
+
+  toolkit::Rect Client();  // on the screen, as X shows it
+  toolkit::Pixmap CaptureClient();
+  WindowsView View();
+  // The montage's W and H: vorlenta5 takes the form's outer size as Windows has it.
+  RunGeometry Geometry();
+
+  void ClickStart();  // the pointer is left resting on Start
+  // As ProgramSession's: Start, covered, is painted again once the program serves its messages.
+  bool WaitUntilAnswering(std::chrono::milliseconds limit);
+
+  // The message box titled `title`, once it shows; nullopt if none does.
+  std::optional<BoxReading> ReadBox(const std::string& title);
+
+ private:
+  Desktop& desktop_;
+  Wine& wine_;
+  std::string program_;
+  std::filesystem::path folder_;
+  std::unique_ptr<ChildProcess> process_;
+  Window window_ = 0;
+};
+
+}  // namespace e2e
