@@ -2,14 +2,15 @@
 
 #include "toolkit/forms/application.h"
 
-#include <commctrl.h>
-
 #include <filesystem>
 
 #include "toolkit/forms/platform.h"
 #include "toolkit/platform/win32/forms/button_window.h"
 #include "toolkit/platform/win32/forms/form_window.h"
 #include "toolkit/platform/win32/wide_text.h"
+
+// After <windows.h>, which form_window.h brings in after the toolkit's headers.
+#include <commctrl.h>
 
 namespace toolkit {
 
