@@ -50,11 +50,12 @@ TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) 
   EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 10s))
       << "no new stamp while the pointer rests at row 399";
   EXPECT_TRUE(StartIsClear(s.CaptureClient())) << "the montage drew over Start during the run";
-  // The handler has not returned: Start, covered and uncovered, is not painted again.
-  EXPECT_FALSE(s.WaitUntilAnswering(1s)) << "the program serves its messages during the run";
+  // The handler has not returned: the form answers no message.
+  EXPECT_FALSE(s.Answers()) << "the program serves its messages during the run";
 
   desktop().MovePointer(client.left + client.Width() / 2, 400);
   ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
+  EXPECT_TRUE(s.Answers());
   const toolkit::Pixmap after = s.CaptureClient();
   const Verdict v = Judge(after, g, 6, Unjudged(g));
   EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;

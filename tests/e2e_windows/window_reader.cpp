@@ -6,6 +6,7 @@
 //        window_reader.exe OUTPUT_FILE error CODE
 //   window  the window's rectangle and its client area on the screen
 //   box     a message box's owner's title and its controls' texts, one per line
+//   answers "yes" if the window answers a message within kAnswerMs, else "no"
 //   error   the system's text for an error code, as the programs quote it
 // Exits 0 once the window was found, 1 if it did not show within the wait, 2 on wrong usage.
 
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr DWORD kWaitMs = 10000;
+constexpr UINT kAnswerMs = 500;
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
@@ -88,6 +90,12 @@ std::string DescribeBox(HWND box) {
   return out;
 }
 
+// A program whose thread is busy in a handler answers no message, whatever its windows show.
+std::string Answers(HWND w) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &result) ? "yes" : "no";
+}
+
 // In the user's language, as the programs ask for it.
 std::string ErrorText(int code) {
   wchar_t* text = nullptr;
@@ -119,8 +127,10 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring what = argv[2];
   if (what == L"error") return WriteAll(output, ErrorText(_wtoi(argv[3]))) ? 0 : 2;
   const bool box = what == L"box";
-  if (!box && what != L"window") return 2;
   const HWND w = WaitForVisible(box ? L"#32770" : nullptr, argv[3]);
   if (!w) return 1;
-  return WriteAll(output, box ? DescribeBox(w) : DescribeWindow(w)) ? 0 : 2;
+  if (box) return WriteAll(output, DescribeBox(w)) ? 0 : 2;
+  if (what == L"window") return WriteAll(output, DescribeWindow(w)) ? 0 : 2;
+  if (what == L"answers") return WriteAll(output, Answers(w)) ? 0 : 2;
+  return 2;
 }

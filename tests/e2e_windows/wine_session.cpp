@@ -49,6 +49,9 @@ WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& progra
       },
       10s);
   if (!settled) throw std::runtime_error(program + ".exe's window did not settle");
+  // A desktop gives a new window the focus. On a bare X server nothing does, and Wine would spend
+  // the first click on Start on making the window active instead.
+  desktop_.Focus(window_);
 }
 
 WineSession::~WineSession() {
@@ -85,6 +88,8 @@ void WineSession::ClickStart() {
                        c.top + (kStartButton.top + kStartButton.bottom) / 2);
   desktop_.Click();
 }
+
+bool WineSession::Answers() { return wine_.Read("answers", kCaption) == "yes"; }
 
 bool WineSession::WaitUntilAnswering(std::chrono::milliseconds limit) {
   const toolkit::Rect client = Client();

@@ -47,6 +47,9 @@ class WineSession {
   RunGeometry Geometry();
 
   void ClickStart();  // the pointer is left resting on Start
+  // Whether the form answers a message within half a second, as Windows asks a window that may
+  // hang.
+  bool Answers();
   // As ProgramSession's: Start, covered, is painted again once the program serves its messages.
   bool WaitUntilAnswering(std::chrono::milliseconds limit);
 
