@@ -16,6 +16,20 @@
 namespace e2e {
 namespace {
 
+// Where Wine paints a box, the error icon's red shows.
+bool ShowsErrorIcon(const toolkit::Pixmap& box) {
+  for (int y = 0; y < box.Height(); ++y) {
+    for (int x = 0; x < box.Width(); ++x) {
+      const toolkit::TColor c = box.At(x, y);
+      if (toolkit::GetRValue(c) >= 180 && toolkit::GetGValue(c) <= 80 &&
+          toolkit::GetBValue(c) <= 80) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // ERROR_FILE_NOT_FOUND, which opening a missing file leaves.
 constexpr int kFileNotFound = 2;
 
@@ -44,7 +58,8 @@ class ErrorBox : public ::testing::TestWithParam<Case> {
   Wine& wine() { return TheWineScreen().wine; }
 
   // Return on the box. Without a window manager Wine may spend the first key on making the new
-  // box active, so a box still up after a while gets a second one.
+  // box active, so a box still up after a while gets a second one. The while is long: with no
+  // manager to confirm it, Wine waits two seconds for a closed window to be withdrawn.
   bool CloseWithReturn(Window box) {
     for (int attempt = 0; attempt < 2; ++attempt) {
       desktop().Focus(box);
@@ -75,6 +90,9 @@ TEST_P(ErrorBox, SaysWhyInABoxTitledAfterTheProgramAndStartWorksAgain) {
     const auto box = desktop().WaitForWindow(c.program + ".exe", title, 10s);
     ASSERT_TRUE(box) << "X shows no window titled " << title;
     EXPECT_EQ(DecodedText(desktop().Raw(), *box, "WM_NAME"), title);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ShowsErrorIcon(desktop().Capture(desktop().ClientRect(*box))); }, 5s))
+        << "the box shows no error icon";
     // The fill was drawn before the photograph was asked for (the box sits mid-screen, lower).
     EXPECT_EQ(s.CaptureClient().At(s.Client().Width() / 2, 5), kFill);
 
