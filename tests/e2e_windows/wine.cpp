@@ -20,6 +20,7 @@ constexpr std::chrono::seconds kReaderLimit = 30s;
 
 // The machine a Windows program was built for: its PE header's first field.
 std::string ArchitectureOf(const std::filesystem::path& exe) {
+  if (!std::filesystem::exists(exe)) throw std::runtime_error("no " + exe.string());
   std::ifstream in(exe, std::ios::binary);
   const auto read = [&](std::streamoff at, int bytes) {
     in.seekg(at);

@@ -15,7 +15,8 @@
 
 namespace e2e {
 
-// The cross-built folder the tests run, named by VORLENTA_WINDOWS_BUILD; empty when unset.
+// The cross-built folder the tests run, named by VORLENTA_WINDOWS_BUILD (absolute, or relative to
+// the test program's working folder); empty when unset.
 std::filesystem::path WindowsBuildFolder();
 
 class Wine {
