@@ -81,4 +81,29 @@ toolkit::Pixmap Crop(const toolkit::Pixmap& p, const toolkit::Rect& r) {
   return out;
 }
 
+bool ShowsWholeStamp(const toolkit::Pixmap& seen, const toolkit::Pixmap& photo,
+                     const toolkit::Rect& origins, const toolkit::Rect& skip) {
+  const toolkit::Rect visible{0, 0, seen.Width(), seen.Height()};
+  // A stamp is whole where it is visible until a later pass draws over it.
+  const auto whole_at = [&](int ox, int oy) {
+    const toolkit::Rect on_screen =
+        Intersect({ox, oy, ox + photo.Width(), oy + photo.Height()}, visible);
+    if (on_screen.Width() < 32 || on_screen.Height() < 32) return false;
+    for (int y = on_screen.top; y < on_screen.bottom; ++y) {
+      for (int x = on_screen.left; x < on_screen.right; ++x) {
+        if (Contains(skip, x, y)) continue;
+        if (seen.At(x, y) != photo.At(x - ox, y - oy)) return false;
+      }
+    }
+    return true;
+  };
+  const toolkit::Rect range = Intersect(origins, visible);
+  for (int oy = range.top; oy < range.bottom; ++oy) {
+    for (int ox = range.left; ox < range.right; ++ox) {
+      if (whole_at(ox, oy)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace e2e

@@ -49,5 +49,9 @@ int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolki
 // Whether any pixel of r in the capture has the colour.
 bool Shows(const toolkit::Pixmap& p, const toolkit::Rect& r, toolkit::TColor color);
 toolkit::Pixmap Crop(const toolkit::Pixmap& p, const toolkit::Rect& r);
+// Whether `seen` shows `photo` whole, pixel for pixel, at some origin in `origins` (clipped to the
+// capture), where its visible part is at least 32 pixels each way; pixels in `skip` are not judged.
+bool ShowsWholeStamp(const toolkit::Pixmap& seen, const toolkit::Pixmap& photo,
+                     const toolkit::Rect& origins, const toolkit::Rect& skip);
 
 }  // namespace e2e

@@ -123,34 +123,12 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
                      Launch{.folder = {}, .presenting = presenting});
     const RunGeometry g = Geometry(s);
     const toolkit::Rect client = s.Client();
-    const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
-
-    // A stamp is whole where it is visible until a later pass draws over it.
-    const auto whole_stamp_at = [&](const toolkit::Pixmap& seen, int ox, int oy) {
-      const toolkit::Rect on_screen =
-          Intersect({ox, oy, ox + photo.Width(), oy + photo.Height()}, visible);
-      if (on_screen.Width() < 32 || on_screen.Height() < 32) return false;
-      for (int y = on_screen.top; y < on_screen.bottom; ++y) {
-        for (int x = on_screen.left; x < on_screen.right; ++x) {
-          if (Contains(kStartButton, x, y)) continue;
-          if (seen.At(x, y) != photo.Pixels().At(x - ox, y - oy)) return false;
-        }
-      }
-      return true;
-    };
-    const toolkit::Rect origins = Intersect(g.stamp_origins, visible);
-    const auto shows_whole_stamp = [&] {
-      const toolkit::Pixmap seen = s.CaptureClient();
-      for (int oy = origins.top; oy < origins.bottom; ++oy) {
-        for (int ox = origins.left; ox < origins.right; ++ox) {
-          if (whole_stamp_at(seen, ox, oy)) return true;
-        }
-      }
-      return false;
-    };
-
     s.ClickStart();
-    EXPECT_TRUE(WaitUntil(shows_whole_stamp, 20s))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return ShowsWholeStamp(s.CaptureClient(), photo.Pixels(), g.stamp_origins, kStartButton);
+        },
+        20s))
         << "no whole stamp of the photograph within the placement range";
     EXPECT_EQ(s.AttachedSharedMemory(), shared);
     desktop().MovePointer(client.left + 5, 400);

@@ -8,6 +8,7 @@
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
+#include "toolkit/bitmap.h"
 
 namespace e2e {
 namespace {
@@ -83,6 +84,23 @@ TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
   EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
   EXPECT_EQ(v.stamp_pixels, 0) << "a pass ran although the pointer was below row 400";
   EXPECT_TRUE(StartIsClear(after));
+}
+
+// The sample photograph arrives on screen pixel for pixel, through GDI, inside the placement range.
+TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
+  toolkit::TBitmap photo(toolkit::Edition::Five);
+  photo.LoadFromFile(SamplePhotoPath().string());
+  WineSession s(desktop(), wine(), GetParam(), Photo::Sample);
+  const RunGeometry g = s.Geometry();
+  s.ClickStart();
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return ShowsWholeStamp(s.CaptureClient(), photo.Pixels(), g.stamp_origins, kStartButton);
+      },
+      20s))
+      << "no whole stamp of the photograph within the placement range";
+  desktop().MovePointer(s.Client().left + 5, 400);
+  EXPECT_TRUE(s.WaitUntilAnswering(20s));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MontageRun, ::testing::Values("vorlenta5", "vorlenta4"));
