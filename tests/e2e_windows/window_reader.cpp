@@ -2,7 +2,7 @@
 // accessibility tools of Windows do, and writes what Windows knows of it to a UTF-8 file, so the
 // tests need not read a message box's text from pixels Wine may not paint.
 //
-// Usage: window_reader.exe OUTPUT_FILE window|box TITLE
+// Usage: window_reader.exe OUTPUT_FILE window|box|answers TITLE
 //        window_reader.exe OUTPUT_FILE error CODE
 //   window  the window's rectangle and its client area on the screen
 //   box     a message box's owner's title and its controls' texts, one per line
@@ -67,26 +67,25 @@ std::string DescribeWindow(HWND w) {
   return "window " + Numbers(outer) + "\nclient " + Numbers(client) + "\n";
 }
 
-// What a screen reader says of a message box: its texts, then its buttons; the icon is a static
-// control with no text, named by its style.
+// One line for each of a message box's visible controls, in the box's order; the icon is
+// a static control with no text, named by its style.
+BOOL CALLBACK DescribeControl(HWND child, LPARAM into) {
+  std::string& lines = *reinterpret_cast<std::string*>(into);
+  const std::wstring kind = ClassOf(child);
+  const LONG style = GetWindowLongW(child, GWL_STYLE);
+  if (!(style & WS_VISIBLE)) return TRUE;
+  if (CompareStringOrdinal(kind.c_str(), -1, L"Static", -1, TRUE) == CSTR_EQUAL) {
+    lines += (style & SS_TYPEMASK) == SS_ICON ? "icon\n" : "text " + Utf8(TextOf(child)) + "\n";
+  } else if (CompareStringOrdinal(kind.c_str(), -1, L"Button", -1, TRUE) == CSTR_EQUAL) {
+    lines += "button " + Utf8(TextOf(child)) + "\n";
+  }
+  return TRUE;
+}
+
+// What a screen reader says of a message box.
 std::string DescribeBox(HWND box) {
   std::string out = "owner " + Utf8(TextOf(GetWindow(box, GW_OWNER))) + "\n";
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM into) -> BOOL {
-        std::string& lines = *reinterpret_cast<std::string*>(into);
-        const std::wstring kind = ClassOf(child);
-        const LONG style = GetWindowLongW(child, GWL_STYLE);
-        if (!(style & WS_VISIBLE)) return TRUE;
-        if (CompareStringOrdinal(kind.c_str(), -1, L"Static", -1, TRUE) == CSTR_EQUAL) {
-          lines +=
-              (style & SS_TYPEMASK) == SS_ICON ? "icon\n" : "text " + Utf8(TextOf(child)) + "\n";
-        } else if (CompareStringOrdinal(kind.c_str(), -1, L"Button", -1, TRUE) == CSTR_EQUAL) {
-          lines += "button " + Utf8(TextOf(child)) + "\n";
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&out));
+  EnumChildWindows(box, DescribeControl, reinterpret_cast<LPARAM>(&out));
   return out;
 }
 
