@@ -25,17 +25,28 @@ WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& progra
   std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   folder_ = pattern;
+  try {
+    Open(photo);
+  } catch (...) {
+    process_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    throw;
+  }
+}
+
+void WineSession::Open(Photo photo) {
   PutPhoto(folder_, photo);
-  process_ = wine_.Start(program, folder_);
-  const auto found = desktop_.WaitForWindow(InstanceOf(program), kCaption, 20s);
+  process_ = wine_.Start(program_, folder_);
+  const auto found = desktop_.WaitForWindow(InstanceOf(program_), kCaption, 20s);
   if (!found) {
-    throw std::runtime_error(program + ".exe showed no window" +
+    throw std::runtime_error(program_ + ".exe showed no window" +
                              (process_->Running() ? " and still runs" : " and ended"));
   }
   window_ = *found;
   const bool painted =
       WaitUntil([&] { return Shows(CaptureClient(), kStartButton, toolkit::RGB(0, 0, 0)); }, 10s);
-  if (!painted) throw std::runtime_error(program + ".exe did not paint Start");
+  if (!painted) throw std::runtime_error(program_ + ".exe did not paint Start");
   // A window manager may still be moving the window into its place.
   toolkit::Rect last = Client();
   int unchanged = 0;
@@ -48,7 +59,7 @@ WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& progra
         return unchanged >= 3;
       },
       10s);
-  if (!settled) throw std::runtime_error(program + ".exe's window did not settle");
+  if (!settled) throw std::runtime_error(program_ + ".exe's window did not settle");
   // A desktop gives a new window the focus. On a bare X server nothing does, and Wine would spend
   // the first click on Start on making the window active instead.
   desktop_.Focus(window_);

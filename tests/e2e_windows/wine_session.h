@@ -57,6 +57,9 @@ class WineSession {
   std::optional<BoxReading> ReadBox(const std::string& title);
 
  private:
+  // Puts the photograph, starts the program and waits for its window.
+  void Open(Photo photo);
+
   Desktop& desktop_;
   Wine& wine_;
   std::string program_;
