@@ -29,17 +29,20 @@ std::span<const std::uint8_t> ProgramResources::Find(std::uint16_t id, ResourceT
   return Find(MAKEINTRESOURCEW(id), type);
 }
 
+namespace {
+
+// A named function, not a lambda: 32-bit Windows calls it with the stdcall convention.
+BOOL CALLBACK AddType(HMODULE, LPWSTR type, LONG_PTR types) {
+  reinterpret_cast<std::set<std::uint16_t>*>(types)->insert(
+      IS_INTRESOURCE(type) ? static_cast<std::uint16_t>(reinterpret_cast<ULONG_PTR>(type)) : 0);
+  return TRUE;
+}
+
+}  // namespace
+
 std::set<std::uint16_t> ProgramResources::Types() const {
   std::set<std::uint16_t> types;
-  EnumResourceTypesW(
-      module_,
-      [](HMODULE, LPWSTR type, LONG_PTR out) -> BOOL {
-        reinterpret_cast<std::set<std::uint16_t>*>(out)->insert(
-            IS_INTRESOURCE(type) ? static_cast<std::uint16_t>(reinterpret_cast<ULONG_PTR>(type))
-                                 : 0);
-        return TRUE;
-      },
-      reinterpret_cast<LONG_PTR>(&types));
+  EnumResourceTypesW(module_, AddType, reinterpret_cast<LONG_PTR>(&types));
   return types;
 }
 

@@ -34,8 +34,8 @@ add_custom_target(vorlenta_main_icon DEPENDS ${VORLENTA_MAIN_ICON})
 function(vorlenta_windows_resources program)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
   configure_file(${VORLENTA_WINDOWS_RESOURCES}/${program}.rc.in ${rc} @ONLY)
-  # The directory's compiler warnings mean nothing to windres: the script goes in an object
-  # library of its own, which starts without them.
+  # windres refuses the compiler's warning options the directory sets (-Wall and friends): the
+  # script goes in an object library of its own, cleared of them.
   add_library(${program}_resources OBJECT ${rc})
   set_property(TARGET ${program}_resources PROPERTY COMPILE_OPTIONS "")
   # windres reads the files a script names, which CMake's scan of the script does not see.
