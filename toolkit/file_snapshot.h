@@ -14,7 +14,8 @@ namespace toolkit {
 class FileSnapshot {
  public:
   // Throws std::system_error with the system's error code when the file can't be opened, including
-  // when it is not a regular file (a directory, a FIFO, a device): opening never blocks.
+  // when it is not a regular file (a directory, a FIFO, a device): opening never blocks. On
+  // Windows others may read the file but not write it while the snapshot holds it open.
   explicit FileSnapshot(const std::string& file_name);
   ~FileSnapshot();
   FileSnapshot(const FileSnapshot&) = delete;
@@ -31,7 +32,11 @@ class FileSnapshot {
 
  private:
   std::string file_name_;
+#ifdef _WIN32
+  void* handle_;  // a HANDLE, named without <windows.h>, whose macros would rewrite our names
+#else
   int fd_;
+#endif
   std::uint64_t size_ = 0;
   std::vector<std::uint8_t> bytes_;
 };

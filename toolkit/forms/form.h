@@ -1,11 +1,12 @@
 #pragma once
-// A top-level window made from a stored layout. Its canvas draws into an offscreen surface of the
-// client area's size, and every finished drawing operation is shown on the window at once, so
-// drawing needs no message loop; nothing drawn is kept, and a repaint shows the plain form colour.
+// A top-level window made from a stored layout. Every finished drawing operation of its canvas is
+// shown on the window at once, so drawing needs no message loop; nothing drawn is kept, and a
+// repaint shows the plain form colour.
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/canvas.h"
 #include "toolkit/core/color.h"
@@ -43,9 +44,15 @@ class TForm : public TObject {
  private:
   // Also gives the window system every name of the window, in the encoding each one declares.
   void SetCaption(const std::string& caption);
+  // The first control in tab order takes the focus.
+  void FocusFirstControl();
+  // What the platform does around every event handler of the form.
+  TNotifyEvent WhileHandling(const TNotifyEvent& handler);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  // Made by the platform's constructor from the layout, in the window impl_ holds.
+  std::vector<std::unique_ptr<TButton>> buttons_;
 };
 
 }  // namespace toolkit

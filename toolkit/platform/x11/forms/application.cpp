@@ -1,5 +1,7 @@
 // The application's platform side on X11, through FLTK.
 
+#include "toolkit/forms/application.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Pixmap.H>
 #include <FL/Fl_RGB_Image.H>
@@ -8,7 +10,6 @@
 
 #include <filesystem>
 
-#include "toolkit/forms/application.h"
 #include "toolkit/forms/platform.h"
 
 namespace toolkit {

@@ -5,7 +5,6 @@
 #include <FL/fl_draw.H>
 
 #include "toolkit/platform/x11/font_face.h"
-#include "toolkit/forms/application.h"
 #include "toolkit/platform/x11/forms/face_button.h"
 #include "toolkit/platform/x11/forms/form_window.h"
 
@@ -65,10 +64,5 @@ TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayou
 TButton::~TButton() = default;
 
 void TButton::SetFocus() { widget_->button_.take_focus(); }
-
-void TButton::Click() {
-  if (!OnClick) return;
-  Application.HandleException([this] { OnClick(this); });
-}
 
 }  // namespace toolkit

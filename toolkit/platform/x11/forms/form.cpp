@@ -66,7 +66,6 @@ struct TForm::Impl {
   FormWindow window;
   Surface surface;
   TCanvas canvas;
-  std::vector<std::unique_ptr<TButton>> buttons;
   int left;  // from the primary monitor's corner
   int top;
   std::optional<TSize> outer_size;  // laid out by outer size and not yet shown
@@ -81,7 +80,7 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
   int controls_right = 0;
   int controls_bottom = 0;
   for (const ButtonLayout& button : layout.Buttons) {
-    impl_->buttons.push_back(std::make_unique<TButton>(window, button, layout.Font));
+    buttons_.push_back(std::make_unique<TButton>(window, button, layout.Font));
     controls_right = std::max(controls_right, button.Left + button.Width);
     controls_bottom = std::max(controls_bottom, button.Top + button.Height);
   }
@@ -132,27 +131,15 @@ void TForm::Show() {
   impl_->window.ShowFramed();
   SetWindowNames(impl_->window);
   impl_->Place();
-  // The first control in tab order holds the focus from the start.
-  const auto first =
-      std::min_element(impl_->buttons.begin(), impl_->buttons.end(),
-                       [](const auto& a, const auto& b) { return a->TabOrder() < b->TabOrder(); });
-  if (first != impl_->buttons.end()) (*first)->SetFocus();
+  FocusFirstControl();
 }
 
 bool TForm::Visible() const { return impl_->window.shown() != 0; }
 
-TButton& TForm::FindButton(std::string_view name) {
-  for (auto& button : impl_->buttons) {
-    if (button->Name() == name) return *button;
-  }
-  throw std::logic_error("the layout has no control named " + std::string(name));
-}
-
-void TForm::Publish(std::string_view handler_name, const TNotifyEvent& handler) {
-  bool bound = false;
+TNotifyEvent TForm::WhileHandling(const TNotifyEvent& handler) {
   // A window manager may frame the window after it is shown, or change the frame without touching
   // the client area; a handler that reads the form's outer size must see the frame of that moment.
-  const TNotifyEvent refreshed = [window = &impl_->window, handler](TObject* sender) {
+  return [window = &impl_->window, handler](TObject* sender) {
     window->RefreshFrame();
     // The loop is not served until the handler returns, error or not.
     struct Busy {
@@ -162,13 +149,6 @@ void TForm::Publish(std::string_view handler_name, const TNotifyEvent& handler) 
     } busy(*window);
     handler(sender);
   };
-  for (auto& button : impl_->buttons) {
-    if (button->OnClickName() == handler_name) {
-      button->OnClick = refreshed;
-      bound = true;
-    }
-  }
-  if (!bound) throw std::logic_error("the layout names no event " + std::string(handler_name));
 }
 
 }  // namespace toolkit

@@ -1,0 +1,80 @@
+#include "toolkit/file_snapshot.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "toolkit/platform/win32/wide_text.h"
+
+namespace toolkit {
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(DWORD error, const std::string& what) {
+  throw std::system_error(static_cast<int>(error), std::system_category(), what);
+}
+
+// The most one ReadFile call is asked for: its count is a DWORD, and a 32-bit program's buffer
+// can't reach that far anyway.
+constexpr std::size_t kMaxReadChunk = std::size_t{1} << 30;
+
+}  // namespace
+
+FileSnapshot::FileSnapshot(const std::string& file_name) : file_name_(file_name) {
+  // Sharing reads only: while the snapshot is taken nobody may write the file, and a writer that
+  // holds it already keeps us out. The quality-of-service flags keep a named pipe's server from
+  // acting as this user, should the name be one.
+  handle_ =
+      CreateFileW(Utf16(file_name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | SECURITY_SQOS_PRESENT |
+                      SECURITY_ANONYMOUS,
+                  nullptr);
+  if (handle_ == INVALID_HANDLE_VALUE) ThrowSystemError(GetLastError(), file_name);
+
+  // A directory never opens here (that needs backup semantics); pipes and devices do, and are
+  // refused as a parameter that names no file, as the Linux side refuses them.
+  DWORD error = ERROR_SUCCESS;
+  LARGE_INTEGER size{};
+  // GetFileType leaves the last error alone when it succeeds, and sets it when it can't tell.
+  SetLastError(NO_ERROR);
+  if (const DWORD type = GetFileType(handle_); type != FILE_TYPE_DISK) {
+    error = type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR ? GetLastError()
+                                                                    : ERROR_INVALID_PARAMETER;
+  } else if (!GetFileSizeEx(handle_, &size)) {
+    error = GetLastError();
+  }
+  if (error != ERROR_SUCCESS) {
+    CloseHandle(handle_);
+    ThrowSystemError(error, file_name);
+  }
+  size_ = static_cast<std::uint64_t>(size.QuadPart);
+}
+
+FileSnapshot::~FileSnapshot() { CloseHandle(handle_); }
+
+void FileSnapshot::ReadUpTo(std::uint64_t n) {
+  const std::uint64_t target = std::min(n, size_);
+  if (bytes_.size() >= target) return;
+  // A 32-bit program can't hold what it can't address.
+  if (target > std::numeric_limits<std::size_t>::max()) throw std::bad_alloc();
+  std::size_t filled = bytes_.size();
+  bytes_.resize(static_cast<std::size_t>(target));
+  while (filled < bytes_.size()) {
+    const DWORD wanted = static_cast<DWORD>(std::min(bytes_.size() - filled, kMaxReadChunk));
+    DWORD got = 0;
+    if (!ReadFile(handle_, bytes_.data() + filled, wanted, &got, nullptr)) {
+      ThrowSystemError(GetLastError(), file_name_);
+    }
+    if (got == 0) {
+      // Shrank since it was opened: the snapshot is what was there.
+      size_ = filled;
+      break;
+    }
+    filled += got;
+  }
+  bytes_.resize(filled);
+}
+
+}  // namespace toolkit

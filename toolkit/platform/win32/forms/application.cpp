@@ -1,0 +1,65 @@
+// The application's platform side on Windows.
+
+#include "toolkit/forms/application.h"
+
+#include <filesystem>
+
+#include "toolkit/forms/platform.h"
+#include "toolkit/platform/win32/forms/button_window.h"
+#include "toolkit/platform/win32/forms/form_window.h"
+#include "toolkit/platform/win32/wide_text.h"
+
+// After <windows.h>, which form_window.h brings in after the toolkit's headers.
+#include <commctrl.h>
+
+namespace toolkit {
+
+namespace {
+
+// Return on a focused push button of ours clicks it, as Space does. A plain BUTTON outside a
+// dialog answers only Space by itself; Escape, which a dialog would turn into Cancel, is left
+// alone.
+bool ClicksFocusedButton(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+  if (ButtonOf(message.hwnd) == nullptr) return false;
+  SendMessageW(GetParent(message.hwnd), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
+               reinterpret_cast<LPARAM>(message.hwnd));
+  return true;
+}
+
+}  // namespace
+
+std::string ProgramFileName() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return Utf8(std::filesystem::path(path).filename().wstring());
+}
+
+void StartUpWindowSystem(const ProgramResources& /*resources*/) {
+  // The icon and the controls' look come from the program's own resources (its icon group and,
+  // where it has one, its manifest); loading the common controls lets a manifest's visual style
+  // apply to BUTTON.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+void OpenWindowSystem() {}
+
+void ServeMessages() {
+  MSG message;
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == 0 || got == -1) return;  // the main form, the only one to post WM_QUIT, has closed
+  if (ClicksFocusedButton(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+}  // namespace toolkit

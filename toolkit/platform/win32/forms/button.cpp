@@ -1,0 +1,50 @@
+#include "toolkit/forms/button.h"
+
+#include "toolkit/platform/win32/forms/button_window.h"
+#include "toolkit/platform/win32/forms/form_window.h"
+#include "toolkit/platform/win32/wide_text.h"
+
+namespace toolkit {
+
+namespace {
+
+// Marks our controls, so that a window's user data is read only where we set it.
+constexpr wchar_t kButtonProperty[] = L"vorlenta.TButton";
+
+}  // namespace
+
+// The platform's own push button, a child of the form: it draws itself in the system's style,
+// answers a click and Space by itself, and the form's WS_CLIPCHILDREN keeps drawing off it.
+class ButtonWidget {
+ public:
+  ButtonWidget(TButton& owner, FormWindow& parent, const ButtonLayout& layout)
+      : window_(CreateWindowExW(0, L"BUTTON", Utf16(ToUtf8(layout.Caption)).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, layout.Left,
+                                layout.Top, layout.Width, layout.Height, parent.Handle(), nullptr,
+                                GetModuleHandleW(nullptr), nullptr)) {
+    SetPropW(window_, kButtonProperty, &owner);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Font()), FALSE);
+  }
+  ~ButtonWidget() {
+    RemovePropW(window_, kButtonProperty);
+    DestroyWindow(window_);
+  }
+  ButtonWidget(const ButtonWidget&) = delete;
+  ButtonWidget& operator=(const ButtonWidget&) = delete;
+
+  HWND window_;
+};
+
+TButton* ButtonOf(HWND window) { return static_cast<TButton*>(GetPropW(window, kButtonProperty)); }
+
+TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& /*font*/)
+    : name_(layout.Name),
+      tab_order_(layout.TabOrder),
+      on_click_name_(layout.OnClick),
+      widget_(std::make_unique<ButtonWidget>(*this, parent, layout)) {}
+
+TButton::~TButton() = default;
+
+void TButton::SetFocus() { ::SetFocus(widget_->window_); }
+
+}  // namespace toolkit
