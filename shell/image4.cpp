@@ -27,7 +27,7 @@ const FormLayout kTFORM1{
     .Top = 114,
     .Size = OuterSize{.Width = shell::kImage4OuterSize.cx, .Height = shell::kImage4OuterSize.cy},
     .Caption = {"Montage graphique multicolor\xE9 avec une photographie de base",
-                TextEncoding::Latin1},
+                TextEncoding::Windows1252},
     .Color = clBtnFace,
     .Font = {.Charset = DEFAULT_CHARSET,
              .Color = clWindowText,

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "montage/palette.h"
+#include "tests/montage/page.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/platform/x11/surface.h"
 
 namespace montage {
 namespace {
@@ -40,8 +41,8 @@ class FakeServices : public RunServices {
   int stamp_height = 3;
   std::vector<std::string> log;
 
-  void Watch(toolkit::Surface& surface) {
-    surface.SetChangeListener([this](const Rect& r) { log.push_back(Describe(r)); });
+  void Watch(montage_test::Page& page) {
+    page.SetChangeListener([this](const Rect& r) { log.push_back(Describe(r)); });
   }
   void Restart() {
     next_row_ = 0;
@@ -64,7 +65,7 @@ class FakeServices : public RunServices {
     if (loads_++ == failing_load)
       throw toolkit::EFOpenError(toolkit::Edition::Five, file_name, ENOENT);
     toolkit::TBitmap picture(toolkit::Edition::Five);
-    // Each pixel names its own position, so a stamp's placement can be read off the surface.
+    // Each pixel names its own position, so a stamp's placement can be read off the page.
     picture.Pixels().Reset(stamp_width, stamp_height);
     for (int y = 0; y < stamp_height; ++y) {
       for (int x = 0; x < stamp_width; ++x) picture.Pixels().Row(y)[x] = RGB(x, y, 99);
@@ -80,16 +81,15 @@ class FakeServices : public RunServices {
 };
 
 struct Harness {
-  explicit Harness(TSize surface_size)
-      : surface(surface_size.cx, surface_size.cy, kPaper), canvas(surface) {
-    services.Watch(surface);
+  explicit Harness(TSize page_size) : page(page_size, kPaper), canvas(page.Canvas()) {
+    services.Watch(page);
   }
   std::string TextDraw(int x, int y) {
     const TSize cell = canvas.TextExtent("qo");
     return Describe({x, y, x + cell.cx, y + cell.cy});
   }
-  toolkit::Surface surface;
-  toolkit::TCanvas canvas;
+  montage_test::Page page;
+  toolkit::TCanvas& canvas;
   FakeServices services;
 };
 
@@ -163,10 +163,10 @@ TEST(MontageRunTest, SixNestedFramesInTheirColoursThenOnlyStamps) {
                                              stamp};
   EXPECT_EQ(draws, expected);
   for (int n = 1; n <= 6; ++n) {
-    EXPECT_EQ(h.surface.At(35 * n + 1, 35 * n + 1), kFrameColors[n - 1]) << "frame " << n;
+    EXPECT_EQ(h.page.At(35 * n + 1, 35 * n + 1), kFrameColors[n - 1]) << "frame " << n;
   }
-  EXPECT_EQ(h.surface.At(500, 400), kFrameColors[5]);
-  EXPECT_EQ(h.surface.At(20, 20), kBackground);
+  EXPECT_EQ(h.page.At(500, 400), kFrameColors[5]);
+  EXPECT_EQ(h.page.At(20, 20), kBackground);
 }
 
 TEST(MontageRunTest, StampLandsAtRoundedRangeTimesRandomPlusOne) {
@@ -193,9 +193,9 @@ TEST(MontageRunTest, StampLandsAtRoundedRangeTimesRandomPlusOne) {
     // The first visible stamp pixel names its offset inside the picture.
     const int x = std::max(c.at.x, 0);
     const int y = std::max(c.at.y, 0);
-    EXPECT_EQ(h.surface.At(x, y), RGB(x - c.at.x, y - c.at.y, 99)) << c.name;
+    EXPECT_EQ(h.page.At(x, y), RGB(x - c.at.x, y - c.at.y, 99)) << c.name;
     if (c.at.x > 0) {
-      EXPECT_NE(toolkit::GetBValue(h.surface.At(x - 1, y)), 99) << c.name;
+      EXPECT_NE(toolkit::GetBValue(h.page.At(x - 1, y)), 99) << c.name;
     }
   }
 }
@@ -204,9 +204,9 @@ TEST(MontageRunTest, FixedVariantIgnoresTheWindowSize) {
   Harness h({1100, 800});
   h.services.form = {100, 100};
   montage::Run(kVariant4, h.canvas, h.services);
-  EXPECT_EQ(h.surface.At(1023, 767), kBackground);
-  EXPECT_EQ(h.surface.At(1024, 767), kPaper);
-  EXPECT_EQ(h.surface.At(1023, 768), kPaper);
+  EXPECT_EQ(h.page.At(1023, 767), kBackground);
+  EXPECT_EQ(h.page.At(1024, 767), kPaper);
+  EXPECT_EQ(h.page.At(1023, 768), kPaper);
 }
 
 TEST(MontageRunTest, FollowingVariantUsesTheOuterSizeForFillAndText) {
@@ -227,8 +227,8 @@ TEST(MontageRunTest, LoadFailureEndsTheRunAtOnceAndKeepsTheDrawing) {
   EXPECT_EQ(tail, (std::vector<std::string>{"draw 35,35,645,377", "random", "random",
                                             "load Quarvelinoth.bmp"}));
   EXPECT_EQ(std::count(h.services.log.begin(), h.services.log.end(), "pause 300000000"), 1);
-  EXPECT_EQ(h.surface.At(5, 5), kBackground);
-  EXPECT_EQ(h.surface.At(40, 40), kFrameColors[0]);
+  EXPECT_EQ(h.page.At(5, 5), kBackground);
+  EXPECT_EQ(h.page.At(40, 40), kFrameColors[0]);
 }
 
 TEST(MontageRunTest, SecondRunRepaintsAndStartsAgainAtPassZero) {

@@ -1,57 +1,19 @@
+// Loading a picture on every platform: the sample photograph, files that hold no bitmap, and what
+// a failed load leaves; the platforms' own open errors are tested beside this file.
 #include "toolkit/bitmap.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/bmp/bmp_fixture.h"
+#include "tests/toolkit/bitmap_file_test.h"
 #include "toolkit/error_report.h"
 #include "toolkit/exceptions.h"
 
 namespace toolkit {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Each test works in a folder of its own, which is also its current directory: what the user's
-// folder happens to hold (a Quarvelinoth.bmp, say) must not change what a relative name finds.
-class BitmapFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlenta-bitmap-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    fs::permissions(dir_, fs::perms::all);  // others must reach files inside for the uid test
-    previous_dir_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_dir_);
-    fs::remove_all(dir_);
-  }
-
-  std::string Write(const std::string& name, const std::vector<char>& bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
-    return path.string();
-  }
-
-  fs::path dir_;
-  fs::path previous_dir_;
-};
-
-std::vector<char> SamplePhotograph() {
-  std::ifstream in(VORLENTA_SAMPLE_PHOTO, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(BitmapFileTest, LoadsTheSamplePhotograph) {
   const std::vector<char> file = SamplePhotograph();
@@ -91,152 +53,12 @@ TEST_F(BitmapFileTest, ContentThatIsNoBitmapIsAnInvalidGraphicInBothEditions) {
   }
 }
 
-std::string OpenErrorMessage(Edition edition, const std::string& file) {
-  TBitmap picture(edition);
-  try {
-    picture.LoadFromFile(file);
-  } catch (const EFOpenError& e) {
-    return e.Message();
-  }
-  return "(no EFOpenError)";
-}
-
-TEST_F(BitmapFileTest, FilesThatCannotBeOpenedAreOpenErrors) {
-  const std::string directory = (dir_ / "folder.bmp").string();
-  fs::create_directory(directory);
-  const std::string fifo = (dir_ / "pipe.bmp").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string missing = (dir_ / "missing.bmp").string();
-
-  const struct {
-    std::string file;
-    std::string reason;
-  } cases[] = {{missing, "No such file or directory"},
-               {directory, "Is a directory"},
-               {fifo, "Invalid argument"}};  // must not wait for a writer
-  for (const auto& c : cases) {
-    EXPECT_EQ(OpenErrorMessage(Edition::Five, c.file),
-              "Impossible d'ouvrir le fichier \"" + c.file + "\". " + c.reason);
-    EXPECT_EQ(OpenErrorMessage(Edition::Four, c.file), "Impossible d'ouvrir le fichier " + c.file);
-  }
-}
-
-TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByEdition) {
-  const std::string relative = "no-such-folder/../Quarvelinoth.bmp";
-  const std::string full = (fs::current_path() / "Quarvelinoth.bmp").string();
-  ASSERT_FALSE(fs::exists(full));
-  EXPECT_EQ(OpenErrorMessage(Edition::Five, relative),
-            "Impossible d'ouvrir le fichier \"" + full + "\". No such file or directory");
-  EXPECT_EQ(OpenErrorMessage(Edition::Four, relative),
-            "Impossible d'ouvrir le fichier no-such-folder/../Quarvelinoth.bmp");
-}
-
-TEST_F(BitmapFileTest, UnreadableFileIsAnOpenError) {
-  const std::string file = Write("locked.bmp", SamplePhotograph());
-  fs::permissions(file, fs::perms::none);
-  // root reads anything, so the attempt is made as an unprivileged user in a child process.
-  EXPECT_EXIT(
-      {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-        std::fputs(OpenErrorMessage(Edition::Five, file).c_str(), stderr);
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(0),
-      "Impossible d'ouvrir le fichier \".*locked.bmp\". Permission denied");
-}
-
 TEST_F(BitmapFileTest, AFailedLoadKeepsThePreviousPicture) {
   TBitmap picture(Edition::Four);
   picture.LoadFromFile(Write("photo.bmp", SamplePhotograph()));
   EXPECT_THROW(picture.LoadFromFile(Write("bad.bmp", {'B', 'M'})), EInvalidGraphic);
   EXPECT_EQ(picture.Width(), 286);
   EXPECT_EQ(picture.Height(), 215);
-}
-
-// The body of a child process whose address space may grow by no more than `headroom` bytes beyond
-// what it holds already; it exits 0 when `load` returns true.
-[[noreturn]] void LoadWithin(std::size_t headroom, const std::function<bool()>& load) {
-  std::size_t pages = 0;
-  std::ifstream("/proc/self/statm") >> pages;
-  const rlim_t limit = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + headroom;
-  const rlimit cap{limit, limit};
-  if (::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(3);
-  std::_Exit(load() ? 0 : 4);
-}
-
-void ExpectLoadWithin(std::size_t headroom, const std::function<bool()>& load,
-                      const std::string& expected_stderr) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizers' shadow memory does not fit under an address-space limit";
-#endif
-  EXPECT_EXIT(LoadWithin(headroom, load), testing::ExitedWithCode(0), expected_stderr);
-}
-
-constexpr std::size_t kMiB = std::size_t{1} << 20;
-
-// An 8192 x 8192 run-length picture: a few bytes of file, 256 MiB of pixels.
-std::vector<char> HugeRlePicture() {
-  const bmp_test::Bytes file = bmp_test::BuildBmp({.width = 8192,
-                                                   .height = 8192,
-                                                   .bits = 8,
-                                                   .compression = bmp_test::kBiRle8,
-                                                   .header_bytes = 40,
-                                                   .planes = 1,
-                                                   .colors_used = 0,
-                                                   .palette = {RGB(1, 2, 3)},
-                                                   .masks = std::nullopt,
-                                                   .pixel_offset = std::nullopt,
-                                                   .pixels = {0, 1}});
-  return {file.begin(), file.end()};
-}
-
-TEST_F(BitmapFileTest, APictureTooLargeForTheMemoryLeftIsAnOutOfMemoryErrorInBothEditions) {
-  const std::string photo = Write("photo.bmp", SamplePhotograph());
-  const std::string huge = Write("huge.bmp", HugeRlePicture());
-  for (const Edition edition : {Edition::Five, Edition::Four}) {
-    ExpectLoadWithin(
-        64 * kMiB,
-        [&] {
-          TBitmap picture(edition);
-          picture.LoadFromFile(photo);
-          try {
-            picture.LoadFromFile(huge);
-          } catch (const EOutOfMemory& e) {
-            std::fputs(ReportText(e).c_str(), stderr);
-          }
-          return picture.Width() == 286;  // the previous picture is kept
-        },
-        "^Mémoire insuffisante\\.$");
-  }
-}
-
-// A small picture followed by a long tail, sparse so it costs no disk: only the picture is read,
-// whether the file is under or over the largest picture the reader accepts.
-TEST_F(BitmapFileTest, ReadsThePictureAndNotTheTailBehindIt) {
-  const bmp_test::Bytes pixel = bmp_test::BuildBmp({.width = 1,
-                                                    .height = 1,
-                                                    .bits = 24,
-                                                    .compression = bmp_test::kBiRgb,
-                                                    .header_bytes = 40,
-                                                    .planes = 1,
-                                                    .colors_used = 0,
-                                                    .palette = {},
-                                                    .masks = std::nullopt,
-                                                    .pixel_offset = std::nullopt,
-                                                    .pixels = {30, 20, 10, 0}});
-  for (const std::uint64_t size :
-       {std::uint64_t{1} << 29, (std::uint64_t{1} << 30) - 4096, std::uint64_t{8} << 30}) {
-    const std::string file = Write("tail.bmp", {pixel.begin(), pixel.end()});
-    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(size)), 0);
-    ExpectLoadWithin(
-        64 * kMiB,
-        [&] {
-          TBitmap picture(Edition::Five);
-          picture.LoadFromFile(file);
-          return picture.Width() == 1 && picture.Pixels().At(0, 0) == RGB(10, 20, 30);
-        },
-        "");
-  }
 }
 
 TEST(ReportTextTest, AddsAFullStopAfterCharactersSortingAboveIt) {

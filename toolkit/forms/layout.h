@@ -11,30 +11,16 @@
 
 namespace toolkit {
 
-// Layouts written by older tools keep text as 8-bit Windows Latin-1, newer ones as UTF-8; the
-// window system wants UTF-8 either way.
-enum class TextEncoding { Latin1, Utf8 };
+// Layouts written by older tools keep text in the Windows Latin-1 code page (1252), newer ones as
+// UTF-8; the toolkit works in UTF-8 either way.
+enum class TextEncoding { Windows1252, Utf8 };
 
 struct StoredText {
   std::string_view bytes;
   TextEncoding encoding = TextEncoding::Utf8;
 };
 
-inline std::string ToUtf8(const StoredText& text) {
-  if (text.encoding == TextEncoding::Utf8) return std::string(text.bytes);
-  std::string out;
-  for (const char c : text.bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    // Latin-1 is the first 256 code points, so each high byte becomes a two-byte sequence.
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return out;
-}
+std::string ToUtf8(const StoredText& text);
 
 enum TFontCharset { DEFAULT_CHARSET = 1 };
 

@@ -27,10 +27,7 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
   }
 }
 
-TForm::~TForm() {
-  // The buttons' windows go with the form's; their objects first, while the form's still exists.
-  buttons_.clear();
-}
+TForm::~TForm() = default;
 
 namespace {
 
