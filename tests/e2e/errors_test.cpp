@@ -10,6 +10,7 @@
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
+#include "tests/e2e/x_text.h"
 
 namespace e2e {
 namespace {
@@ -38,21 +39,6 @@ bool IsInk(toolkit::TColor c) {
 constexpr int kBelowText = 36;
 // The screen the tests' X server shows.
 constexpr toolkit::Rect kScreen{0, 0, 1280, 1024};
-
-// A text property decoded by its own encoding; empty when the window has none.
-std::string DecodedText(Display* display, Window w, const char* property) {
-  XTextProperty text{};
-  if (!XGetTextProperty(display, w, &text, XInternAtom(display, property, False))) return {};
-  char** list = nullptr;
-  int count = 0;
-  std::string out;
-  if (Xutf8TextPropertyToTextList(display, &text, &list, &count) == Success && count > 0) {
-    out = list[0];
-  }
-  if (list) XFreeStringList(list);
-  XFree(text.value);
-  return out;
-}
 
 // The text's pixels: where they are and how many.
 struct Ink {

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "tests/e2e/montage_picture.h"
+#include "tests/e2e/x_text.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
-#include "tests/e2e_windows/x_text.h"
 
 namespace e2e {
 namespace {

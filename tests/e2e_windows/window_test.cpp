@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/x_text.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
-#include "tests/e2e_windows/x_text.h"
 
 namespace e2e {
 namespace {

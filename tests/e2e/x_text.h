@@ -1,5 +1,5 @@
 #pragma once
-// A window's text property decoded by its own encoding, whichever Wine chose: WM_NAME may be
+// A window's text property decoded by its own encoding, whichever the program chose: WM_NAME may be
 // Latin-1, compound text or UTF-8, _NET_WM_NAME is UTF-8.
 
 #include <X11/Xutil.h>
