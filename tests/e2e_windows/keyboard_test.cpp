@@ -1,0 +1,68 @@
+// The keyboard on the Windows programs: the focused Start answers Return as it answers Space,
+// Escape does nothing, and the focus is back on Start once the error box has been closed.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/montage_picture.h"
+#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_session.h"
+
+namespace e2e {
+namespace {
+
+class Keyboard : public ::testing::TestWithParam<std::string> {
+ protected:
+  Desktop& desktop() { return TheWineScreen().screen.desktop; }
+  Wine& wine() { return TheWineScreen().wine; }
+
+  // A key for the form, with the pointer resting at screen row `y`: below row 400 a run draws
+  // only its fill; above it, it goes on to the photograph.
+  void PressOnTheForm(WineSession& s, unsigned long key, int y = 700) {
+    desktop().MovePointer(s.Client().left + s.Client().Width() / 2, y);
+    desktop().Focus(s.MainWindow());
+    desktop().PressKey(key);
+  }
+  static bool ShowsFill(WineSession& s) {
+    return s.CaptureClient().At(s.Client().Width() / 2, s.Client().Height() / 2) == kFill;
+  }
+};
+
+TEST_P(Keyboard, EscapeDoesNothingAndReturnOnStartRunsIt) {
+  WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);
+  PressOnTheForm(s, XK_Escape);
+  EXPECT_FALSE(s.Process().WaitForExit(1500ms)) << "Escape ended the program";
+  EXPECT_TRUE(desktop().Viewable(s.MainWindow()));
+  EXPECT_FALSE(ShowsFill(s)) << "Escape started a run";
+
+  PressOnTheForm(s, XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 10s)) << "Return on Start started no run";
+  EXPECT_TRUE(s.WaitUntilAnswering(10s));
+}
+
+TEST_P(Keyboard, TheFocusIsBackOnStartOnceTheErrorBoxIsClosed) {
+  WineSession s(desktop(), wine(), GetParam(), Photo::Missing);
+  const std::string title = GetParam();
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE("Return on Start, time " + std::to_string(press));
+    // Nothing was clicked: Return reaches Start only because the focus is on it.
+    PressOnTheForm(s, XK_Return, 300);
+    const auto box = desktop().WaitForWindow(title + ".exe", title, 10s);
+    ASSERT_TRUE(box) << "no error box";
+    // As in the error box tests: without a window manager Wine may spend a first key on
+    // activating the box.
+    bool closed = false;
+    for (int attempt = 0; attempt < 2 && !closed; ++attempt) {
+      desktop().Focus(*box);
+      desktop().PressKey(XK_Return);
+      closed = WaitUntil([&] { return !desktop().Viewable(*box); }, 3s);
+    }
+    ASSERT_TRUE(closed) << "Return did not close the box";
+    ASSERT_TRUE(s.WaitUntilAnswering(10s));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Keyboard, ::testing::Values("vorlenta5", "vorlenta4"));
+
+}  // namespace
+}  // namespace e2e
