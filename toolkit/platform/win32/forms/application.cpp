@@ -50,6 +50,10 @@ void StartUpWindowSystem(const ProgramResources& /*resources*/) {
   // apply to BUTTON.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  // A montage serves no messages for as long as it runs. After five seconds of that the desktop
+  // would cover the form with a frozen "not responding" copy, and the stamps drawn on the form
+  // would go on unseen behind it.
+  DisableProcessWindowsGhosting();
 }
 
 void OpenWindowSystem() {}
