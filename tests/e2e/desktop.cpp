@@ -42,6 +42,21 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   }
 }
 
+bool WaitUntilSettled(const std::function<toolkit::Rect()>& place,
+                      std::chrono::milliseconds limit) {
+  toolkit::Rect last = place();
+  int unchanged = 0;
+  return WaitUntil(
+      [&] {
+        std::this_thread::sleep_for(50ms);
+        const toolkit::Rect now = place();
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+        return unchanged >= 3;
+      },
+      limit);
+}
+
 Desktop::Desktop(const std::string& display_name) : display_(XOpenDisplay(display_name.c_str())) {
   if (!display_) throw std::runtime_error("cannot connect to " + display_name);
   XSetErrorHandler(IgnoreErrors);
@@ -160,6 +175,18 @@ void Desktop::PressKey(unsigned long keysym) {
 
 void Desktop::Focus(Window w) {
   XSetInputFocus(display_, w, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void Desktop::RequestClose(Window w) {
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = w;
+  close.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, w, False, NoEventMask, &close);
   XSync(display_, False);
 }
 

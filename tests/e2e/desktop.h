@@ -23,6 +23,10 @@ inline constexpr toolkit::TColor kCoverColor = toolkit::RGB(255, 0, 255);
 // Polls `done` every few milliseconds until it holds or `limit` has passed; true if it held.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
+// Waits until `place` has read the same a few times in a row, as a window does once a window
+// manager has finished moving it; false if it still moves after `limit`.
+bool WaitUntilSettled(const std::function<toolkit::Rect()>& place, std::chrono::milliseconds limit);
+
 struct Extents {
   int left = 0, right = 0, top = 0, bottom = 0;
 };
@@ -59,6 +63,8 @@ class Desktop {
   void Click();
   void PressKey(unsigned long keysym);
   void Focus(Window w);
+  // What a window manager's close button sends: WM_DELETE_WINDOW.
+  void RequestClose(Window w);
 
   // Puts a window of a colour the programs never paint over `screen_area`, then removes it, so the
   // window below must repaint that area once it serves its messages again.

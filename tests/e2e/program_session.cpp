@@ -5,7 +5,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/bmp_fixture.h"
 #include "tests/e2e/montage_picture.h"
@@ -60,17 +59,7 @@ ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name
   if (!painted) throw std::runtime_error(program + " did not paint its window");
   // A window manager may still be moving the window into its stored place; a click aimed at
   // where Start was would miss it.
-  toolkit::Rect last = Client();
-  int unchanged = 0;
-  const bool settled = WaitUntil(
-      [&] {
-        std::this_thread::sleep_for(50ms);
-        const toolkit::Rect now = Client();
-        unchanged = now == last ? unchanged + 1 : 0;
-        last = now;
-        return unchanged >= 3;
-      },
-      10s);
+  const bool settled = WaitUntilSettled([&] { return Client(); }, 10s);
   if (!settled) throw std::runtime_error(program + "'s window did not settle");
 }
 

@@ -42,16 +42,7 @@ TEST_P(MainWindow, ShowsTheStoredLayoutWithItsCaptionIconAndClass) {
 
 TEST_P(MainWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
   ProgramSession s(desktop(), display(), GetParam().program, Photo::Sample);
-  Display* x = desktop().Raw();
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = s.MainWindow();
-  close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x, s.MainWindow(), False, NoEventMask, &close);
-  XSync(x, False);
+  desktop().RequestClose(s.MainWindow());
   EXPECT_EQ(s.Process().WaitForExit(10s), 0);
 }
 

@@ -46,17 +46,8 @@ TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSize) {
 
 TEST_P(MainWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
   WineSession s(desktop(), wine(), GetParam(), Photo::Sample);
-  // What a window manager's close button sends; Wine turns it into the system's close command.
-  Display* x = desktop().Raw();
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = s.MainWindow();
-  close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x, s.MainWindow(), False, NoEventMask, &close);
-  XSync(x, False);
+  // Wine turns the window manager's close request into the system's close command.
+  desktop().RequestClose(s.MainWindow());
   EXPECT_EQ(s.Process().WaitForExit(10s), 0);
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace e2e {
 
@@ -48,17 +47,7 @@ void WineSession::Open(Photo photo) {
       WaitUntil([&] { return Shows(CaptureClient(), kStartButton, toolkit::RGB(0, 0, 0)); }, 10s);
   if (!painted) throw std::runtime_error(program_ + ".exe did not paint Start");
   // A window manager may still be moving the window into its place.
-  toolkit::Rect last = Client();
-  int unchanged = 0;
-  const bool settled = WaitUntil(
-      [&] {
-        std::this_thread::sleep_for(50ms);
-        const toolkit::Rect now = Client();
-        unchanged = now == last ? unchanged + 1 : 0;
-        last = now;
-        return unchanged >= 3;
-      },
-      10s);
+  const bool settled = WaitUntilSettled([&] { return Client(); }, 10s);
   if (!settled) throw std::runtime_error(program_ + ".exe's window did not settle");
   // A desktop gives a new window the focus. On a bare X server nothing does, and Wine would spend
   // the first click on Start on making the window active instead.
