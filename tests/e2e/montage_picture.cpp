@@ -53,6 +53,14 @@ Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
   return v;
 }
 
+std::ostream& operator<<(std::ostream& out, const Verdict& v) {
+  out << v.wrong_pixels << " wrong pixels";
+  if (v.wrong_pixels > 0)
+    out << " (the first at " << v.first_wrong.x << "," << v.first_wrong.y << ")";
+  return out << ", " << v.stamp_pixels << " stamp pixels, " << v.misplaced_stamp_pixels
+             << " of them out of reach";
+}
+
 int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolkit::Rect& ignore) {
   int count = 0;
   for (int y = 0; y < a.Height(); ++y) {

@@ -3,6 +3,7 @@
 // solid one: every pixel is the fill, the frame laid last over it, or a stamp of the photograph,
 // and stamps only start inside the variant's placement range.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Verdict {
   int misplaced_stamp_pixels = 0;  // stamp pixels no stamp from the placement range can reach
   toolkit::TPoint first_wrong{-1, -1};
 };
+// The counts, for a failure message.
+std::ostream& operator<<(std::ostream& out, const Verdict& v);
 
 // Compares a capture of the client area with the fill and the first `frames` frames; pixels inside
 // `ignore` (the button, the corner text, the repaint probe) are not judged.
