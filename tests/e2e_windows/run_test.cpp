@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
@@ -41,28 +42,33 @@ TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) 
   const toolkit::Rect client = s.Client();
   const toolkit::Rect visible{0, 0, client.Width(), client.Height()};
   const toolkit::Rect frame6 = Intersect(FrameRect(g, 6), visible);
+  const auto capture = [&] { return s.CaptureClient(); };
 
   s.ClickStart();
   // Each operation reaches the screen as it is made, not when the handler returns.
-  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 60s))
-      << "frame 6 never appeared";
+  ASSERT_TRUE(SeenWithin(60s, "frame 6", capture, [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, frame6, kFrameColors[5]);
+  })) << "frame 6 never appeared";
   desktop().MovePointer(client.left + client.Width() / 2, 399);
-  const toolkit::Pixmap at399 = s.CaptureClient();
-  EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 10s))
+  const Shot at399("at row 399", s.CaptureClient());
+  EXPECT_TRUE(SeenWithin(
+      10s, "later at row 399", capture,
+      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
       << "no new stamp while the pointer rests at row 399";
-  EXPECT_TRUE(StartIsClear(s.CaptureClient())) << "the montage drew over Start during the run";
+  const Shot during("during the run", s.CaptureClient());
+  EXPECT_TRUE(during.Holds(StartIsClear(during))) << "the montage drew over Start during the run";
   // The handler has not returned: the form answers no message.
   EXPECT_FALSE(s.Answers()) << "the program serves its messages during the run";
 
   desktop().MovePointer(client.left + client.Width() / 2, 400);
   ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
   EXPECT_TRUE(s.Answers());
-  const toolkit::Pixmap after = s.CaptureClient();
+  const Shot after("after", s.CaptureClient());
   const Verdict v = Judge(after, g, 6, Unjudged(g));
-  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
-  EXPECT_GT(v.stamp_pixels, 0);
-  EXPECT_EQ(v.misplaced_stamp_pixels, 0);
-  EXPECT_TRUE(StartIsClear(after)) << "the montage drew over Start";
+  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(v.stamp_pixels > 0)) << v;
+  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(StartIsClear(after))) << "the montage drew over Start";
 }
 
 TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
@@ -75,15 +81,18 @@ TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
   // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
   desktop().PressKey(XK_space);
   const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
-  ASSERT_TRUE(WaitUntil([&] { return s.CaptureClient().At(middle.x, middle.y) == kFill; }, 10s))
+  ASSERT_TRUE(SeenWithin(
+      10s, "the run's fill", [&] { return s.CaptureClient(); },
+      [&](const toolkit::Pixmap& seen) { return seen.At(middle.x, middle.y) == kFill; }))
       << "Space started no run";
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
-  const toolkit::Pixmap after = s.CaptureClient();
+  const Shot after("after", s.CaptureClient());
   const Verdict v = Judge(after, g, 0, Unjudged(g));
-  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
-  EXPECT_EQ(v.stamp_pixels, 0) << "a pass ran although the pointer was below row 400";
-  EXPECT_TRUE(StartIsClear(after));
+  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(v.stamp_pixels == 0))
+      << "a pass ran although the pointer was below row 400";
+  EXPECT_TRUE(after.Holds(StartIsClear(after)));
 }
 
 // The sample photograph arrives on screen pixel for pixel, through GDI, inside the placement range.
@@ -93,11 +102,11 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
   WineSession s(desktop(), wine(), GetParam(), Photo::Sample);
   const RunGeometry g = s.Geometry();
   s.ClickStart();
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        return ShowsWholeStamp(s.CaptureClient(), photo.Pixels(), g.stamp_origins, kStartButton);
-      },
-      20s))
+  EXPECT_TRUE(SeenWithin(
+      20s, "stamps", [&] { return s.CaptureClient(); },
+      [&](const toolkit::Pixmap& seen) {
+        return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
+      }))
       << "no whole stamp of the photograph within the placement range";
   desktop().MovePointer(s.Client().left + 5, 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s));
