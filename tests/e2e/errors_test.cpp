@@ -7,6 +7,9 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
@@ -59,10 +62,15 @@ Ink InkOfText(const toolkit::Pixmap& box) {
   return ink;
 }
 
-// The error icon's red disc.
-bool ShowsErrorIcon(Desktop& desktop, Window box) {
-  const toolkit::Pixmap seen = desktop.Capture(desktop.ClientRect(box));
-  return Shows(seen, {0, 0, seen.Width(), seen.Height()}, toolkit::RGB(204, 0, 0));
+// The error icon's red disc, in a capture of the box.
+bool ShowsErrorIcon(const toolkit::Pixmap& box) {
+  return Shows(box, {0, 0, box.Width(), box.Height()}, toolkit::RGB(204, 0, 0));
+}
+
+::testing::AssertionResult ErrorIconWithin(Desktop& desktop, Window box,
+                                           std::chrono::milliseconds limit) {
+  return SeenWithin(
+      limit, "error box", [&] { return desktop.Capture(desktop.ClientRect(box)); }, ShowsErrorIcon);
 }
 
 TEST_P(ErrorReport, ShowsTheBoxCaptionedWithTheTitleAndTheProgramGoesOn) {
@@ -75,12 +83,13 @@ TEST_P(ErrorReport, ShowsTheBoxCaptionedWithTheTitleAndTheProgramGoesOn) {
     s.ClickStart();
     const auto box = desktop().WaitForWindow(c.program, title, 10s);
     ASSERT_TRUE(box) << "no error box";
-    EXPECT_TRUE(WaitUntil([&] { return ShowsErrorIcon(desktop(), *box); }, 5s));
+    EXPECT_TRUE(ErrorIconWithin(desktop(), *box, 5s));
     for (const char* name : {"WM_NAME", "WM_ICON_NAME", "_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
       EXPECT_EQ(DecodedText(desktop().Raw(), *box, name), title) << name;
     }
     // The fill was drawn before the photograph was asked for (the box sits mid-screen, lower).
-    EXPECT_EQ(s.CaptureClient().At(s.Client().Width() / 2, 5), kFill);
+    const Shot form("form", s.CaptureClient());
+    EXPECT_TRUE(form.Holds(form.At(form.Width() / 2, 5) == kFill)) << "no fill above the box";
 
     desktop().Focus(*box);
     desktop().PressKey(c.close_key);
@@ -108,7 +117,7 @@ toolkit::Pixmap ReportFor(Desktop& desktop, const std::string& display,
   s.ClickStart();
   const auto box = desktop.WaitForWindow("vorlenta5", "vorlenta5", 10s);
   if (!box) return {};
-  WaitUntil([&] { return ShowsErrorIcon(desktop, *box); }, 5s);
+  WaitUntil([&] { return ShowsErrorIcon(desktop.Capture(desktop.ClientRect(*box))); }, 5s);
   WaitUntil([&] { return InkOfText(desktop.Capture(desktop.ClientRect(*box))).pixels > 0; }, 5s);
   const toolkit::Pixmap seen = desktop.Capture(Intersect(desktop.ClientRect(*box), kScreen));
   desktop.Focus(*box);
@@ -141,10 +150,9 @@ TEST_P(ReportedPath, IsShownWholeWhateverItsCharactersAndLength) {
         "/a_folder_name_long_enough_to_need_a_wider_box_than_the_usual_one_" + std::to_string(i);
   }
   // The same path with "_" for "@": both texts hold the same characters but one.
-  const toolkit::Pixmap at =
-      ReportFor(desktop(), display(), root.string() + "/photos@home" + below);
-  const toolkit::Pixmap underscore =
-      ReportFor(desktop(), display(), root.string() + "/photos_home" + below);
+  const Shot at("with @", ReportFor(desktop(), display(), root.string() + "/photos@home" + below));
+  const Shot underscore("with _",
+                        ReportFor(desktop(), display(), root.string() + "/photos_home" + below));
   std::filesystem::remove_all(root);
   ASSERT_GT(at.Width(), 0) << "no report for the folder with an @";
   ASSERT_GT(underscore.Width(), 0) << "no report for the folder with an _";
@@ -152,14 +160,17 @@ TEST_P(ReportedPath, IsShownWholeWhateverItsCharactersAndLength) {
   const Ink with_at = InkOfText(at);
   const Ink with_underscore = InkOfText(underscore);
   // One glyph's worth of difference, not the text after the "@".
-  EXPECT_NEAR(with_at.pixels, with_underscore.pixels, 60);
+  EXPECT_TRUE(Holds(std::abs(with_at.pixels - with_underscore.pixels) <= 60, {at, underscore}))
+      << with_at.pixels << " pixels of ink with @, " << with_underscore.pixels << " with _";
   for (const auto& [which, seen, ink] :
        {std::tuple{"@", &at, with_at}, std::tuple{"_", &underscore, with_underscore}}) {
     SCOPED_TRACE(which);
     // Inside the box's margin, and the whole box on the screen.
-    EXPECT_LE(ink.bounds.right, seen->Width() - 6) << "the text reaches the box's right edge";
-    EXPECT_GE(ink.bounds.left, 6);
-    EXPECT_LE(seen->Width(), kScreen.Width());
+    EXPECT_TRUE(seen->Holds(ink.bounds.right <= seen->Width() - 6))
+        << "the text reaches the box's right edge";
+    EXPECT_TRUE(seen->Holds(ink.bounds.left >= 6)) << "the text starts at " << ink.bounds.left;
+    EXPECT_TRUE(seen->Holds(seen->Width() <= kScreen.Width()))
+        << "the box is wider than the screen";
   }
 }
 
@@ -181,10 +192,11 @@ TEST_P(ShortMessage, StaysOnOneLine) {
   s.ClickStart();
   const auto box = desktop().WaitForWindow(program, program, 10s);
   ASSERT_TRUE(box) << "no error box";
-  ASSERT_TRUE(WaitUntil([&] { return ShowsErrorIcon(desktop(), *box); }, 5s));
-  const Ink ink = InkOfText(desktop().Capture(desktop().ClientRect(*box)));
-  EXPECT_GT(ink.pixels, 0);
-  EXPECT_LE(ink.bounds.Height(), 16) << "the message was wrapped";
+  ASSERT_TRUE(ErrorIconWithin(desktop(), *box, 5s));
+  const Shot seen("error box", desktop().Capture(desktop().ClientRect(*box)));
+  const Ink ink = InkOfText(seen);
+  EXPECT_TRUE(seen.Holds(ink.pixels > 0)) << "no text";
+  EXPECT_TRUE(seen.Holds(ink.bounds.Height() <= 16)) << "the message was wrapped";
   desktop().Focus(*box);
   desktop().PressKey(XK_Return);
   EXPECT_TRUE(WaitUntil([&] { return !desktop().FindWindow(program, program); }, 10s));

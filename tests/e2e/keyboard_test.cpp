@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
@@ -26,12 +27,13 @@ class Keyboard : public ::testing::TestWithParam<std::string> {
     return ::testing::AssertionSuccess();
   }
 
-  static toolkit::TPoint Middle(ProgramSession& s) {
-    return {s.Client().Width() / 2, s.Client().Height() / 2};
+  // Whether a capture of the client area shows a run's fill in its middle.
+  static bool ShowsFill(const toolkit::Pixmap& client) {
+    return client.At(client.Width() / 2, client.Height() / 2) == kFill;
   }
-  static bool ShowsFill(ProgramSession& s) {
-    const toolkit::TPoint m = Middle(s);
-    return s.CaptureClient().At(m.x, m.y) == kFill;
+  static ::testing::AssertionResult FillWithin(ProgramSession& s, std::chrono::milliseconds limit) {
+    return SeenWithin(
+        limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
   }
 };
 
@@ -43,7 +45,7 @@ TEST_P(Keyboard, EscapeNeitherClosesTheWindowWhenIdleNorOnceARunEnds) {
 
   // Pressed while a run keeps the loop waiting, Escape reaches the program when the run ends.
   s.ClickStart();
-  ASSERT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 20s)) << "the click started no run";
+  ASSERT_TRUE(FillWithin(s, 20s)) << "the click started no run";
   desktop().PressKey(XK_Escape);
   desktop().MovePointer(s.Client().left + 300, 600);
   ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end";
@@ -60,10 +62,11 @@ TEST_P(Keyboard, ReturnOnTheFocusedStartStartsARunAndOtherKeysDoNothing) {
   }
   ASSERT_TRUE(StillShown(s)) << "after keys other than Space and Return";
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
-  EXPECT_FALSE(ShowsFill(s)) << "a key other than Space or Return started a run";
+  const Shot idle("after other keys", s.CaptureClient());
+  EXPECT_TRUE(idle.Holds(!ShowsFill(idle))) << "a key other than Space or Return started a run";
 
   desktop().PressKey(XK_Return);
-  EXPECT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 10s)) << "Return started no run";
+  EXPECT_TRUE(FillWithin(s, 10s)) << "Return started no run";
   EXPECT_TRUE(s.WaitUntilAnswering(10s));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
@@ -53,18 +54,18 @@ TEST_F(UnderOpenbox, Vorlenta5FramesFollowTheOuterSize) {
   const toolkit::Rect client = s.Client();
   const toolkit::Rect frame6 = Intersect(FrameRect(g, 6), {0, 0, client.Width(), client.Height()});
 
+  const auto capture = [&] { return s.CaptureClient(); };
   s.ClickStart();
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        return Shows(s.CaptureClient(), {0, 0, 60, 60}, kFill);
-      },
-      20s))
-      << "the click started no run";
-  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 60s))
+  ASSERT_TRUE(SeenWithin(20s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, {0, 0, 60, 60}, kFill);
+  })) << "the click started no run";
+  ASSERT_TRUE(
+      SeenWithin(60s, "frame 6", capture,
+                 [&](const toolkit::Pixmap& seen) { return Shows(seen, frame6, kFrameColors[5]); }))
       << "frame 6 is not where outer size " << W << "x" << H << " puts it";
   desktop().MovePointer(client.left + 300, 600);
   ASSERT_TRUE(s.WaitUntilAnswering(20s));
-  const toolkit::Pixmap after = s.CaptureClient();
+  const Shot after("after", s.CaptureClient());
 
   // Frame 1 ends at x = W - 35 and y = H - 65 in client coordinates; stamps may dot its edges.
   const auto red_or_stamp = [&](int x, int y) {
@@ -74,19 +75,19 @@ TEST_F(UnderOpenbox, Vorlenta5FramesFollowTheOuterSize) {
     return after.At(x, y) == kFill || after.At(x, y) == kTinyPhotoColor;
   };
   for (int y = 40; y < H - 70; y += 17) {
-    EXPECT_TRUE(red_or_stamp(W - 36, y)) << "y " << y;
-    EXPECT_TRUE(fill_or_stamp(W - 35, y)) << "y " << y;
+    EXPECT_TRUE(after.Holds(red_or_stamp(W - 36, y))) << "y " << y;
+    EXPECT_TRUE(after.Holds(fill_or_stamp(W - 35, y))) << "y " << y;
   }
   for (int x = 40; x < W - 70; x += 17) {
-    EXPECT_TRUE(red_or_stamp(x, H - 66)) << "x " << x;
-    EXPECT_TRUE(fill_or_stamp(x, H - 65)) << "x " << x;
+    EXPECT_TRUE(after.Holds(red_or_stamp(x, H - 66))) << "x " << x;
+    EXPECT_TRUE(after.Holds(fill_or_stamp(x, H - 65))) << "x " << x;
   }
   const Verdict v =
       Judge(after, g, 6,
             {kStartButton,
              {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}});
-  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
-  EXPECT_EQ(v.misplaced_stamp_pixels, 0);
+  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
 }
 
 }  // namespace

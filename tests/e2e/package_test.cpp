@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
@@ -79,17 +80,18 @@ TEST_P(MenuLaunch, StartsBesideTheSamplePhotographAndStampsIt) {
   const auto window = screen.desktop.WaitForWindow(program, kCaption, 10s);
   ASSERT_TRUE(window) << program << " showed no window";
   const auto client = [&] { return screen.desktop.ClientRect(*window); };
-  ASSERT_TRUE(WaitUntil(
-      [&] { return Shows(screen.desktop.Capture(client()), kStartButton, toolkit::RGB(0, 0, 0)); },
-      10s));
+  const auto capture = [&] { return screen.desktop.Capture(client()); };
+  ASSERT_TRUE(SeenWithin(10s, "Start", capture, [](const toolkit::Pixmap& seen) {
+    return Shows(seen, kStartButton, toolkit::RGB(0, 0, 0));
+  })) << "no caption on Start";
 
   const toolkit::Rect c = client();
   screen.desktop.MovePointer(c.left + (kStartButton.left + kStartButton.right) / 2,
                              c.top + (kStartButton.top + kStartButton.bottom) / 2);
   screen.desktop.Click();
-  EXPECT_TRUE(WaitUntil(
-      [&] { return PhotographPixels(screen.desktop.Capture(client()), photo) > 5000; }, 30s))
-      << "no photograph stamped";
+  EXPECT_TRUE(SeenWithin(30s, "stamps", capture, [&](const toolkit::Pixmap& seen) {
+    return PhotographPixels(seen, photo) > 5000;
+  })) << "no photograph stamped";
   screen.desktop.MovePointer(c.left, 400);
   EXPECT_TRUE(process.Running());
 }

@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
@@ -45,33 +46,41 @@ TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {
   const RunGeometry g = Geometry(s);
   const toolkit::Rect frame6 =
       Intersect(FrameRect(g, 6), {0, 0, s.Client().Width(), s.Client().Height()});
+  const auto capture = [&] { return s.CaptureClient(); };
+  const auto shows_frame6 = [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, frame6, kFrameColors[5]);
+  };
 
   s.ClickStart();
-  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 60s))
-      << "frame 6 never appeared";
+  ASSERT_TRUE(SeenWithin(60s, "frame 6", capture, shows_frame6)) << "frame 6 never appeared";
 
   const toolkit::Rect client = s.Client();
   desktop().MovePointer(client.left + client.Width() / 2, 399);
-  const toolkit::Pixmap at399 = s.CaptureClient();
-  EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 10s))
+  const Shot at399("at row 399", s.CaptureClient());
+  EXPECT_TRUE(SeenWithin(
+      10s, "later at row 399", capture,
+      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
       << "no new stamp while the pointer rests at row 399";
 
   desktop().MovePointer(client.left + client.Width() / 2, 400);
-  const toolkit::Pixmap at400 = s.CaptureClient();
+  const Shot at400("at row 400", s.CaptureClient());
   ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
-  const toolkit::Pixmap after = s.CaptureClient();
+  const Shot after("after", s.CaptureClient());
   // The pass under way when the pointer moved may still stamp once, nothing more.
-  EXPECT_LE(Differences(at400, after, kStartButton), kTinyPhotoSize * kTinyPhotoSize);
+  const int late = Differences(at400, after, kStartButton);
+  EXPECT_TRUE(Holds(late <= kTinyPhotoSize * kTinyPhotoSize, {at400, after}))
+      << late << " pixels changed after the pointer reached row 400";
 
   const Verdict v = Judge(after, g, 6, Unjudged(g));
-  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
-  EXPECT_GT(v.stamp_pixels, 0);
-  EXPECT_EQ(v.misplaced_stamp_pixels, 0);
-  EXPECT_TRUE(StartIsClear(after)) << "the montage drew over Start";
+  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(v.stamp_pixels > 0)) << v;
+  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(StartIsClear(after))) << "the montage drew over Start";
 
   // A second press repaints the fill over the old montage, and frame 6 comes back only later.
   s.ClickStart();
-  EXPECT_TRUE(WaitUntil([&] { return !Shows(s.CaptureClient(), frame6, kFrameColors[5]); }, 10s));
+  EXPECT_TRUE(SeenWithin(10s, "after the second press", capture,
+                         [&](const toolkit::Pixmap& seen) { return !shows_frame6(seen); }));
   desktop().MovePointer(client.left + client.Width() / 2, 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s));
 }
@@ -86,28 +95,36 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
   // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
   desktop().PressKey(XK_space);
   const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
-  ASSERT_TRUE(WaitUntil([&] { return s.CaptureClient().At(middle.x, middle.y) == kFill; }, 10s));
+  const auto capture = [&] { return s.CaptureClient(); };
+  ASSERT_TRUE(SeenWithin(10s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
+    return seen.At(middle.x, middle.y) == kFill;
+  }));
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
-  const toolkit::Pixmap after = s.CaptureClient();
+  const Shot after("after", s.CaptureClient());
   const Verdict v = Judge(after, g, 0, Unjudged(g));
-  EXPECT_EQ(v.wrong_pixels, 0) << "first at " << v.first_wrong.x << "," << v.first_wrong.y;
-  EXPECT_EQ(v.stamp_pixels, 0) << "a pass ran although the pointer was below row 400";
+  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
+  EXPECT_TRUE(after.Holds(v.stamp_pixels == 0))
+      << "a pass ran although the pointer was below row 400";
   const toolkit::Rect text{g.corner_text.x, g.corner_text.y, g.corner_text.x + 24,
                            g.corner_text.y + 16};
   const bool text_visible = Contains({0, 0, client.Width(), client.Height()}, text.left, text.top);
-  EXPECT_EQ(Shows(after, text, toolkit::RGB(0, 0, 0)), text_visible);
-  EXPECT_TRUE(StartIsClear(after));
+  EXPECT_TRUE(after.Holds(Shows(after, text, toolkit::RGB(0, 0, 0)) == text_visible))
+      << (text_visible ? "no corner text" : "a corner text outside the window");
+  EXPECT_TRUE(after.Holds(StartIsClear(after)));
 
   // Covering and uncovering shows the plain window again: nothing of the drawing is kept.
   const toolkit::Rect covered{0, 0, 320, 240};
   desktop().CoverAndUncover(
       {client.left, client.top, client.left + covered.right, client.top + covered.bottom});
-  EXPECT_TRUE(WaitUntil([&] { return !Shows(s.CaptureClient(), covered, kFill); }, 10s));
-  const toolkit::Pixmap repainted = s.CaptureClient();
-  EXPECT_TRUE(StartIsClear(repainted));
+  EXPECT_TRUE(SeenWithin(10s, "uncovered", capture, [&](const toolkit::Pixmap& seen) {
+    return !Shows(seen, covered, kFill);
+  }));
+  const Shot repainted("repainted", s.CaptureClient());
+  EXPECT_TRUE(repainted.Holds(StartIsClear(repainted)));
   for (const auto& [x, y] : {std::pair{5, 5}, {200, 100}, {310, 230}, {5, 230}}) {
-    EXPECT_EQ(repainted.At(x, y), kFace) << x << "," << y;
+    EXPECT_TRUE(repainted.Holds(repainted.At(x, y) == kFace))
+        << "not the face colour at " << x << "," << y;
   }
 }
 
@@ -124,11 +141,12 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
     const RunGeometry g = Geometry(s);
     const toolkit::Rect client = s.Client();
     s.ClickStart();
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          return ShowsWholeStamp(s.CaptureClient(), photo.Pixels(), g.stamp_origins, kStartButton);
-        },
-        20s))
+    EXPECT_TRUE(SeenWithin(
+        20s, shared ? "stamps, shared memory" : "stamps, plain requests",
+        [&] { return s.CaptureClient(); },
+        [&](const toolkit::Pixmap& seen) {
+          return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
+        }))
         << "no whole stamp of the photograph within the placement range";
     EXPECT_EQ(s.AttachedSharedMemory(), shared);
     desktop().MovePointer(client.left + 5, 400);
@@ -145,23 +163,22 @@ TEST_P(MontageRun, ExposedPartsKeepTheMontageDuringARunOnly) {
   const toolkit::Rect on_screen{client.left + part.left, client.top + part.top,
                                 client.left + part.right, client.top + part.bottom};
 
+  const auto capture = [&] { return s.CaptureClient(); };
   s.ClickStart();
-  ASSERT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), part, kFill); }, 10s))
-      << "the click started no run";
+  ASSERT_TRUE(SeenWithin(10s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, part, kFill);
+  })) << "the click started no run";
   desktop().CoverAndUncover(on_screen);
-  EXPECT_FALSE(Shows(s.CaptureClient(), part, kFace)) << "the server repainted a busy window";
+  const Shot busy("uncovered while busy", s.CaptureClient());
+  EXPECT_TRUE(busy.Holds(!Shows(busy, part, kFace))) << "the server repainted a busy window";
 
   desktop().MovePointer(client.left + 5, 400);
   ASSERT_TRUE(s.WaitUntilAnswering(20s));
   desktop().CoverAndUncover(on_screen);
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        const toolkit::Pixmap seen = s.CaptureClient();
-        return seen.At(part.left, part.top) == kFace &&
-               seen.At(part.right - 1, part.bottom - 1) == kFace;
-      },
-      10s))
-      << "an idle window did not repaint plain";
+  EXPECT_TRUE(SeenWithin(10s, "uncovered when idle", capture, [&](const toolkit::Pixmap& seen) {
+    return seen.At(part.left, part.top) == kFace &&
+           seen.At(part.right - 1, part.bottom - 1) == kFace;
+  })) << "an idle window did not repaint plain";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MontageRun, ::testing::Values("vorlenta5", "vorlenta4"));

@@ -6,6 +6,7 @@
 // Xlib's macros must come after gtest's names.
 #include <X11/Xutil.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
 #include "toolkit/platform/x11/font_face.h"
@@ -92,8 +93,8 @@ TEST_P(Texts, StartsCaptionIsDrawnInTheFormsFont) {
   ProgramSession s(desktop(), display(), GetParam(), Photo::Sample);
   const auto children = desktop().Children(s.MainWindow());
   ASSERT_EQ(children.size(), 1u);
-  const toolkit::Pixmap button = desktop().Capture(desktop().ClientRect(children[0]));
-  EXPECT_TRUE(HoldsInk(button, InkOf("Start")))
+  const Shot button("Start", desktop().Capture(desktop().ClientRect(children[0])));
+  EXPECT_TRUE(button.Holds(HoldsInk(button, InkOf("Start"))))
       << "Start's caption is not the form's font's rendering of \"Start\"";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
@@ -58,28 +59,31 @@ TEST(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoordin
   EXPECT_EQ(client.top, kUpperHeight + 114);
 
   // Start sits at a root y above 400, but at a screen y well under it.
+  const auto capture = [&] { return s.CaptureClient(); };
   s.ClickStart();
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        return Shows(s.CaptureClient(), {0, 0, 60, 60}, kFill);
-      },
-      10s))
-      << "the click started no run";
+  ASSERT_TRUE(SeenWithin(10s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, {0, 0, 60, 60}, kFill);
+  })) << "the click started no run";
   const toolkit::Rect frame1 =
       Intersect(FrameRect(GeometryOf("vorlenta5", {client.Width(), client.Height()}), 1),
                 {0, 0, client.Width(), client.Height()});
-  EXPECT_TRUE(WaitUntil([&] { return Shows(s.CaptureClient(), frame1, kFrameColors[0]); }, 20s))
-      << "the run ended at once";
+  EXPECT_TRUE(SeenWithin(20s, "frame 1", capture, [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, frame1, kFrameColors[0]);
+  })) << "the run ended at once";
 
   // On the upper monitor the pointer's y is negative: the run goes on.
   screen.desktop.MovePointer(client.left + 300, kUpperHeight / 2);
-  const toolkit::Pixmap above = s.CaptureClient();
-  EXPECT_TRUE(WaitUntil([&] { return Differences(above, s.CaptureClient(), {}) > 0; }, 20s))
+  const Shot above("upper monitor", s.CaptureClient());
+  EXPECT_TRUE(SeenWithin(
+      20s, "later on the upper monitor", capture,
+      [&](const toolkit::Pixmap& seen) { return Differences(above, seen, {}) > 0; }, {above}))
       << "no new pass with the pointer on the upper monitor";
 
   screen.desktop.MovePointer(client.left + 300, kUpperHeight + 399);
-  const toolkit::Pixmap at399 = s.CaptureClient();
-  EXPECT_TRUE(WaitUntil([&] { return Differences(at399, s.CaptureClient(), {}) > 0; }, 20s))
+  const Shot at399("at row 399", s.CaptureClient());
+  EXPECT_TRUE(SeenWithin(
+      20s, "later at row 399", capture,
+      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
       << "no new pass with the pointer at screen row 399";
   screen.desktop.MovePointer(client.left + 300, kUpperHeight + 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at screen row 400";
