@@ -1,6 +1,8 @@
 #include "tests/e2e/montage_picture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include "tests/e2e/program_session.h"
 
@@ -59,6 +61,51 @@ std::ostream& operator<<(std::ostream& out, const Verdict& v) {
     out << " (the first at " << v.first_wrong.x << "," << v.first_wrong.y << ")";
   return out << ", " << v.stamp_pixels << " stamp pixels, " << v.misplaced_stamp_pixels
              << " of them out of reach";
+}
+
+namespace {
+
+int Luminance(toolkit::TColor c) {
+  return (299 * toolkit::GetRValue(c) + 587 * toolkit::GetGValue(c) + 114 * toolkit::GetBValue(c)) /
+         1000;
+}
+
+// Whether the caption area shows ink: pixels far lighter or darker than the face, the area's
+// commonest colour. Inset past the button's edges and its focus rectangle, which are not caption.
+bool ShowsCaption(const toolkit::Pixmap& client) {
+  constexpr int kInset = 5;
+  constexpr int kContrast = 100;  // black on any face, white on the theme's pressed blue
+  constexpr int kInkPixels = 10;  // a few glyphs' worth, more than any stray pixel
+  const toolkit::Rect area =
+      toolkit::Intersect({kStartButton.left + kInset, kStartButton.top + kInset,
+                          kStartButton.right - kInset, kStartButton.bottom - kInset},
+                         {0, 0, client.Width(), client.Height()});
+  std::map<toolkit::TColor, int> counts;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) ++counts[client.At(x, y)];
+  }
+  if (counts.empty()) return false;
+  const toolkit::TColor face =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  int ink = 0;
+  for (const auto& [colour, count] : counts) {
+    if (std::abs(Luminance(colour) - Luminance(face)) >= kContrast) ink += count;
+  }
+  return ink >= kInkPixels;
+}
+
+}  // namespace
+
+bool StartIsClear(const toolkit::Pixmap& client) {
+  if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
+    return false;
+  }
+  for (const toolkit::TColor c : kFrameColors) {
+    if (Shows(client, kStartButton, c)) return false;
+  }
+  return ShowsCaption(client);
 }
 
 int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolkit::Rect& ignore) {

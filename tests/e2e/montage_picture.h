@@ -46,6 +46,13 @@ std::ostream& operator<<(std::ostream& out, const Verdict& v);
 Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
               const std::vector<toolkit::Rect>& ignore);
 
+// Start is a control of its own: no colour of the montage reaches it, and its caption shows. The
+// caption is told by its contrast with the face, not by its colour: a themed button that was drawn
+// pressed (Wine paints it so when a click's press and release reach it apart, and the run keeps it
+// from painting the release) shows a light caption on the theme's blue, a released one a dark
+// caption on a light face.
+bool StartIsClear(const toolkit::Pixmap& client);
+
 bool Contains(const toolkit::Rect& r, int x, int y);
 // Pixels of `a` and `b` that differ; both captures must have the same size.
 int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolkit::Rect& ignore);

@@ -28,17 +28,6 @@ class MontageRun : public ::testing::TestWithParam<std::string> {
     return {kStartButton,
             {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
   }
-
-  // Start is drawn by itself alone: no colour of the montage reaches it.
-  static bool StartIsClear(const toolkit::Pixmap& client) {
-    if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
-      return false;
-    }
-    for (const toolkit::TColor c : kFrameColors) {
-      if (Shows(client, kStartButton, c)) return false;
-    }
-    return Shows(client, kStartButton, toolkit::RGB(0, 0, 0));  // its caption
-  }
 };
 
 TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {

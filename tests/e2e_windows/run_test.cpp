@@ -25,17 +25,6 @@ class MontageRun : public ::testing::TestWithParam<std::string> {
   }
 };
 
-// Start is a control of its own: no colour of the montage reaches it, and its caption shows.
-bool StartIsClear(const toolkit::Pixmap& client) {
-  if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
-    return false;
-  }
-  for (const toolkit::TColor c : kFrameColors) {
-    if (Shows(client, kStartButton, c)) return false;
-  }
-  return Shows(client, kStartButton, toolkit::RGB(0, 0, 0));
-}
-
 TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) {
   WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);
   const RunGeometry g = s.Geometry();
