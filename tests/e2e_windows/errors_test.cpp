@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/x_text.h"
 #include "tests/e2e_windows/wine_screen.h"
@@ -90,11 +91,13 @@ TEST_P(ErrorBox, SaysWhyInABoxTitledAfterTheProgramAndStartWorksAgain) {
     const auto box = desktop().WaitForWindow(c.program + ".exe", title, 10s);
     ASSERT_TRUE(box) << "X shows no window titled " << title;
     EXPECT_EQ(DecodedText(desktop().Raw(), *box, "WM_NAME"), title);
-    EXPECT_TRUE(WaitUntil(
-        [&] { return ShowsErrorIcon(desktop().Capture(desktop().ClientRect(*box))); }, 5s))
+    EXPECT_TRUE(SeenWithin(
+        5s, "error box", [&] { return desktop().Capture(desktop().ClientRect(*box)); },
+        ShowsErrorIcon))
         << "the box shows no error icon";
     // The fill was drawn before the photograph was asked for (the box sits mid-screen, lower).
-    EXPECT_EQ(s.CaptureClient().At(s.Client().Width() / 2, 5), kFill);
+    const Shot form("form", s.CaptureClient());
+    EXPECT_TRUE(form.Holds(form.At(form.Width() / 2, 5) == kFill)) << "no fill above the box";
 
     ASSERT_TRUE(CloseWithReturn(*box)) << "Return did not close the box";
     EXPECT_TRUE(s.WaitUntilAnswering(10s));
