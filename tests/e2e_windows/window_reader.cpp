@@ -4,7 +4,8 @@
 //
 // Usage: window_reader.exe OUTPUT_FILE window|box|answers TITLE
 //        window_reader.exe OUTPUT_FILE error CODE
-//   window  the window's rectangle and its client area on the screen
+//   window  the window's rectangle, its client area on the screen, its window class and its
+//           controls' classes and texts
 //   box     a message box's owner's title and its controls' texts, one per line
 //   answers "yes" if the window answers a message within kAnswerMs, else "no"
 //   error   the system's text for an error code, as the programs quote it
@@ -58,13 +59,23 @@ HWND WaitForVisible(const wchar_t* window_class, const std::wstring& title) {
   return nullptr;
 }
 
+// One line per child window: its class, then its text.
+BOOL CALLBACK DescribeChild(HWND child, LPARAM into) {
+  *reinterpret_cast<std::string*>(into) +=
+      "control " + Utf8(ClassOf(child)) + " " + Utf8(TextOf(child)) + "\n";
+  return TRUE;
+}
+
 std::string DescribeWindow(HWND w) {
   RECT outer{};
   GetWindowRect(w, &outer);
   RECT client{};
   GetClientRect(w, &client);
   MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&client), 2);
-  return "window " + Numbers(outer) + "\nclient " + Numbers(client) + "\n";
+  std::string out = "window " + Numbers(outer) + "\nclient " + Numbers(client) + "\nclass " +
+                    Utf8(ClassOf(w)) + "\n";
+  EnumChildWindows(w, DescribeChild, reinterpret_cast<LPARAM>(&out));
+  return out;
 }
 
 // One line for each of a message box's visible controls, in the box's order; the icon is

@@ -73,6 +73,14 @@ WindowsView WineSession::View() {
   while (in >> word) {
     if (word == "window") view.window = ParseRect(in);
     if (word == "client") view.client = ParseRect(in);
+    if (word == "class") in >> view.window_class;
+    if (word == "control") {
+      ControlView control;
+      in >> control.window_class;
+      in >> std::ws;
+      std::getline(in, control.text);
+      view.controls.push_back(control);
+    }
   }
   return view;
 }

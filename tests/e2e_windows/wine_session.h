@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
@@ -14,10 +16,22 @@
 
 namespace e2e {
 
+// A child window as Windows lists it.
+struct ControlView {
+  std::string window_class;
+  std::string text;
+  bool operator==(const ControlView&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ControlView& c) {
+    return out << c.window_class << " \"" << c.text << '"';
+  }
+};
+
 // What Windows says of a top-level window, in screen coordinates.
 struct WindowsView {
   toolkit::Rect window;  // the outer rectangle, frame included
   toolkit::Rect client;
+  std::string window_class;
+  std::vector<ControlView> controls;
 };
 
 // What a screen reader says of a message box.
