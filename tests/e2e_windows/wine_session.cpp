@@ -99,6 +99,10 @@ void WineSession::ClickStart() {
 
 bool WineSession::Answers() { return wine_.Read("answers", kCaption) == "yes"; }
 
+bool WineSession::MinimiseAndRestore() {
+  return wine_.Read("restore", kCaption) == "minimised yes\nrestored yes\n";
+}
+
 bool WineSession::WaitUntilAnswering(std::chrono::milliseconds limit) {
   const toolkit::Rect client = Client();
   const toolkit::Rect button{client.left + kStartButton.left, client.top + kStartButton.top,

@@ -64,6 +64,9 @@ class WineSession {
   // Whether the form answers a message within half a second, as Windows asks a window that may
   // hang.
   bool Answers();
+  // Minimises the form and restores it, as its taskbar button does; false if either did not
+  // happen.
+  bool MinimiseAndRestore();
   // As ProgramSession's: Start, covered, is painted again once the program serves its messages.
   bool WaitUntilAnswering(std::chrono::milliseconds limit);
 

@@ -122,6 +122,14 @@ LRESULT FormWindow::Respond(HWND window, UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       break;
+    case WM_SETFOCUS:
+      // The form itself takes no keys; whatever gives it the focus (a restore from the taskbar
+      // does, after a minimise) means its control, as a dialog hands the focus on.
+      if (const HWND control = ControlToFocus(window); control != nullptr) {
+        SetFocus(control);
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       window_ = nullptr;
       if (window == g_main_window) {
@@ -133,6 +141,11 @@ LRESULT FormWindow::Respond(HWND window, UINT message, WPARAM w, LPARAM l) {
       break;
   }
   return DefWindowProcW(window, message, w, l);
+}
+
+HWND FormWindow::ControlToFocus(HWND window) const {
+  if (focused_ != nullptr && IsWindow(focused_) && IsChild(window, focused_)) return focused_;
+  return GetNextDlgTabItem(window, nullptr, FALSE);
 }
 
 HWND MainWindowHandle() { return g_main_window; }

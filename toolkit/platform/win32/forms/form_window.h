@@ -29,6 +29,8 @@ class FormWindow {
   static void RegisterFormClass(const std::wstring& name);
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT Respond(HWND window, UINT message, WPARAM w, LPARAM l);
+  // The control that had the focus last, else the first that takes it; null if none does.
+  HWND ControlToFocus(HWND window) const;
 
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
