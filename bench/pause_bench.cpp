@@ -16,8 +16,10 @@
 
 namespace {
 
-[[gnu::noinline]] void DecJnzLoop(std::int64_t n) {
-  if (n <= 0) return;
+// The hand-written loops count in a machine word, as the pause does.
+[[gnu::noinline]] void DecJnzLoop(std::int32_t steps) {
+  if (steps <= 0) return;
+  std::intptr_t n = steps;
 #if defined(__x86_64__) || defined(__i386__)
   asm volatile(
       "1:\n\t"
@@ -31,9 +33,10 @@ namespace {
 #endif
 }
 
-[[gnu::noinline]] void UpCountingLoop(std::int64_t n) {
-  if (n <= 0) return;
-  std::int64_t i = 1;
+[[gnu::noinline]] void UpCountingLoop(std::int32_t steps) {
+  if (steps <= 0) return;
+  const std::intptr_t n = steps;
+  std::intptr_t i = 1;
 #if defined(__x86_64__) || defined(__i386__)
   asm volatile(
       "1:\n\t"
@@ -48,18 +51,18 @@ namespace {
 #endif
 }
 
-template <void (*Loop)(std::int64_t)>
+template <void (*Loop)(std::int32_t)>
 void BM_Loop(benchmark::State& state) {
-  const std::int64_t steps = state.range(0);
+  const auto steps = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) Loop(steps);
   state.SetItemsProcessed(state.iterations() * steps);
 }
 
-constexpr std::int64_t kSizes[] = {10'000'000, 100'000'000, 300'000'000};
+constexpr std::int32_t kSizes[] = {10'000'000, 100'000'000, 300'000'000};
 
 // Each size's three loops run one after the other, so they see the same machine conditions.
 void Register() {
-  for (const std::int64_t steps : kSizes) {
+  for (const std::int32_t steps : kSizes) {
     const std::string size = std::to_string(steps / 1'000'000) + "M";
     benchmark::RegisterBenchmark(("dec_jnz/" + size).c_str(), BM_Loop<DecJnzLoop>)
         ->Arg(steps)
@@ -94,7 +97,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\n%-8s %12s %16s %10s %16s %10s\n", "steps", "dec;jnz ms", "CountedPause ms",
                 "x dec;jnz", "add;cmp;jge ms", "x dec;jnz");
-    for (const std::int64_t steps : kSizes) {
+    for (const std::int32_t steps : kSizes) {
       const std::string size = std::to_string(steps / 1'000'000) + "M";
       const double reference = ms_[{"dec_jnz", size}];
       const double pause = ms_[{"CountedPause", size}];

@@ -6,6 +6,6 @@ namespace montage {
 
 // Performs `steps` counting steps at full speed, every one really executed: the montage's only
 // pacing. Nothing else is done meanwhile.
-void CountedPause(std::int64_t steps);
+void CountedPause(std::int32_t steps);
 
 }  // namespace montage

@@ -30,7 +30,7 @@ class RunServices {
   virtual double Random() = 0;
   // A new picture loaded from the file; its errors speak the program's edition of the toolkit.
   virtual toolkit::TBitmap LoadPicture(const std::string& file_name) = 0;
-  virtual void Pause(std::int64_t steps) = 0;
+  virtual void Pause(std::int32_t steps) = 0;
 };
 
 // Returns when the pointer is found at or below the variant's stop row; an error loading the

@@ -11,6 +11,6 @@ toolkit::TBitmap SystemServices::LoadPicture(const std::string& file_name) {
   return picture;
 }
 
-void SystemServices::Pause(std::int64_t steps) { CountedPause(steps); }
+void SystemServices::Pause(std::int32_t steps) { CountedPause(steps); }
 
 }  // namespace montage

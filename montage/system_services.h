@@ -16,7 +16,7 @@ class SystemServices : public RunServices {
   void Randomize() override { random_.Randomize(); }
   double Random() override { return random_.Random(); }
   toolkit::TBitmap LoadPicture(const std::string& file_name) override;
-  void Pause(std::int64_t steps) override;
+  void Pause(std::int32_t steps) override;
 
  protected:
   toolkit::TRandom& Generator() { return random_; }

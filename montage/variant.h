@@ -14,7 +14,7 @@ struct Variant {
   std::optional<toolkit::TSize> fixed_area;
   // nullopt: the stamps' placement range follows W and H (W - 287, H - 216).
   std::optional<toolkit::TSize> fixed_placement;
-  std::int64_t pause_steps;
+  std::int32_t pause_steps;
   int stop_row;  // the run ends once the pointer's screen y is at least this
 };
 

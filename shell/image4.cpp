@@ -23,6 +23,7 @@ const ButtonLayout kButtons[] = {{
 
 const FormLayout kTFORM1{
     .Name = "Form1",
+    .ClassName = "TForm1",
     .Left = 192,
     .Top = 114,
     .Size = OuterSize{.Width = shell::kImage4OuterSize.cx, .Height = shell::kImage4OuterSize.cy},

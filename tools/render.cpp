@@ -54,7 +54,7 @@ class ScriptedServices : public montage::SystemServices {
   toolkit::TBitmap LoadPicture(const std::string&) override {
     return SystemServices::LoadPicture(options_.photo);
   }
-  void Pause(std::int64_t steps) override {
+  void Pause(std::int32_t steps) override {
     if (options_.pause) SystemServices::Pause(steps);
   }
 

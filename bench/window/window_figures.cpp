@@ -41,7 +41,7 @@ class CountedPasses : public montage::SystemServices {
   toolkit::TBitmap LoadPicture(const std::string&) override {
     return SystemServices::LoadPicture(VORLENTA_SAMPLE_PHOTO);
   }
-  void Pause(std::int64_t) override {}
+  void Pause(std::int32_t) override {}
 
  private:
   const toolkit::TForm& form_;

@@ -209,34 +209,42 @@ void Desktop::CoverAndUncover(const toolkit::Rect& area) {
   XSync(display_, False);
 }
 
-MonitorAbove::MonitorAbove(Display* display, int height) : display_(display) {
-  const int width = DisplayWidth(display, DefaultScreen(display));
-  const int total = DisplayHeight(display, DefaultScreen(display));
-  Add("E2E_UPPER", {0, 0, width, height}, false);
-  Add("E2E_PRIMARY", {0, height, width, total}, true);
-}
-
-MonitorAbove::~MonitorAbove() {
-  for (const char* name : {"E2E_UPPER", "E2E_PRIMARY"}) {
-    XRRDeleteMonitor(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False));
+Monitors::Monitors(Display* display, const std::vector<MonitorArea>& monitors) : display_(display) {
+  for (const MonitorArea& monitor : monitors) {
+    const std::string name = "E2E_" + std::to_string(names_.size());
+    names_.push_back(XInternAtom(display_, name.c_str(), False));
+    // A monitor of no output: the server keeps showing the one screen, and only reports the split.
+    XRRMonitorInfo* m = XRRAllocateMonitor(display_, 0);
+    m->name = names_.back();
+    m->primary = monitor.primary;
+    m->x = monitor.area.left;
+    m->y = monitor.area.top;
+    m->width = monitor.area.Width();
+    m->height = monitor.area.Height();
+    m->mwidth = monitor.area.Width() / 4;  // millimetres, at about 100 dots per inch
+    m->mheight = monitor.area.Height() / 4;
+    XRRSetMonitor(display_, DefaultRootWindow(display_), m);
+    XFree(m);
   }
   XSync(display_, False);
 }
 
-void MonitorAbove::Add(const char* name, const toolkit::Rect& area, bool primary) {
-  // A monitor of no output: the server keeps showing the one screen, and only reports the split.
-  XRRMonitorInfo* m = XRRAllocateMonitor(display_, 0);
-  m->name = XInternAtom(display_, name, False);
-  m->primary = primary;
-  m->x = area.left;
-  m->y = area.top;
-  m->width = area.Width();
-  m->height = area.Height();
-  m->mwidth = area.Width() / 4;  // millimetres, at about 100 dots per inch
-  m->mheight = area.Height() / 4;
-  XRRSetMonitor(display_, DefaultRootWindow(display_), m);
-  XFree(m);
+Monitors::~Monitors() {
+  for (const Atom name : names_) XRRDeleteMonitor(display_, DefaultRootWindow(display_), name);
   XSync(display_, False);
 }
+
+namespace {
+
+std::vector<MonitorArea> AboveAndPrimary(Display* display, int height) {
+  const int width = DisplayWidth(display, DefaultScreen(display));
+  const int total = DisplayHeight(display, DefaultScreen(display));
+  return {{{0, 0, width, height}, false}, {{0, height, width, total}, true}};
+}
+
+}  // namespace
+
+MonitorAbove::MonitorAbove(Display* display, int height)
+    : Monitors(display, AboveAndPrimary(display, height)) {}
 
 }  // namespace e2e

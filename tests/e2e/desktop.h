@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/pixmap.h"
@@ -74,19 +75,29 @@ class Desktop {
   Display* display_;
 };
 
-// Splits the screen into two monitors as RandR lets a desktop describe them, an upper one `height`
-// rows high and the primary one below it, for the object's life.
-class MonitorAbove {
+// A monitor as a desktop describes it to RandR, in root-window coordinates.
+struct MonitorArea {
+  toolkit::Rect area;
+  bool primary = false;
+};
+
+// Splits the screen into monitors as RandR lets a desktop describe them, for the object's life.
+class Monitors {
  public:
-  MonitorAbove(Display* display, int height);
-  ~MonitorAbove();
-  MonitorAbove(const MonitorAbove&) = delete;
-  MonitorAbove& operator=(const MonitorAbove&) = delete;
+  Monitors(Display* display, const std::vector<MonitorArea>& monitors);
+  ~Monitors();
+  Monitors(const Monitors&) = delete;
+  Monitors& operator=(const Monitors&) = delete;
 
  private:
-  void Add(const char* name, const toolkit::Rect& area, bool primary);
-
   Display* display_;
+  std::vector<Atom> names_;
+};
+
+// An upper monitor `height` rows high and the primary one below it.
+class MonitorAbove : public Monitors {
+ public:
+  MonitorAbove(Display* display, int height);
 };
 
 }  // namespace e2e

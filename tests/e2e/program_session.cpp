@@ -42,9 +42,11 @@ ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name
   }
   PutPhoto(folder_, photo);
   ChildProcess::Options options;
-  options.argv = {std::string(VORLENTA_BIN_DIR) + "/" + program};
+  options.argv = launch.run_under;
+  options.argv.push_back(std::string(VORLENTA_BIN_DIR) + "/" + program);
   options.working_directory = folder_.string();
-  options.env = {{"DISPLAY", display_name}};
+  options.env = launch.env;
+  options.env["DISPLAY"] = display_name;
   if (launch.presenting == Presenting::PlainRequests) options.env["VORLENTA_NO_SHM"] = "1";
   process_ = std::make_unique<ChildProcess>(options);
   const auto found = desktop_.WaitForWindow(program, kCaption, 10s);

@@ -3,8 +3,10 @@
 // ways a user meets it: its main window, its Start button, and whether it serves messages.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop.h"
@@ -27,6 +29,10 @@ struct Launch {
   // The working folder, created for the program and removed afterwards; empty: a new temporary one.
   std::filesystem::path folder;
   Presenting presenting = Presenting::SharedMemory;
+  // Added to the environment the program starts with, e.g. a HOME of the test's own.
+  std::map<std::string, std::string> env = {};
+  // A command the program runs under, e.g. a tracer; the program's path follows its arguments.
+  std::vector<std::string> run_under = {};
 };
 // The colour of the TinySolid photograph, which no frame or fill uses.
 inline constexpr toolkit::TColor kTinyPhotoColor = toolkit::RGB(17, 99, 51);

@@ -143,27 +143,66 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
   }
 }
 
-// Nothing repaints a busy window: a part of the montage uncovered during a run keeps what is there
-// instead of turning to the face colour; once the run is over, an uncovered part is plain again.
+// Nothing repaints a busy window the usual way: a part of the form uncovered during a run shows the
+// montage as it stands, as under a compositor, and Start, in a window of its own, waits for the
+// loop. Once the run is over, an uncovered part is plain again.
 TEST_P(MontageRun, ExposedPartsKeepTheMontageDuringARunOnly) {
   ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  const RunGeometry g = Geometry(s);
   const toolkit::Rect client = s.Client();
+  const auto on_screen = [&](const toolkit::Rect& r) {
+    return toolkit::Rect{client.left + r.left, client.top + r.top, client.left + r.right,
+                         client.top + r.bottom};
+  };
   const toolkit::Rect part{300, 150, 420, 250};
-  const toolkit::Rect on_screen{client.left + part.left, client.top + part.top,
-                                client.left + part.right, client.top + part.bottom};
+  // Start's lower right corner with the montage beside and below it.
+  const toolkit::Rect by_start{60, 30, 160, 90};
+  const toolkit::Rect start_corner = Intersect(by_start, kStartButton);
+  const toolkit::Rect frame6 = Intersect(FrameRect(g, 6), {0, 0, client.Width(), client.Height()});
 
   const auto capture = [&] { return s.CaptureClient(); };
   s.ClickStart();
-  ASSERT_TRUE(SeenWithin(10s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
-    return Shows(seen, part, kFill);
-  })) << "the click started no run";
-  desktop().CoverAndUncover(on_screen);
-  const Shot busy("uncovered while busy", s.CaptureClient());
-  EXPECT_TRUE(busy.Holds(!Shows(busy, part, kFace))) << "the server repainted a busy window";
+  ASSERT_TRUE(SeenWithin(60s, "frame 6", capture, [&](const toolkit::Pixmap& seen) {
+    return Shows(seen, frame6, kFrameColors[5]);
+  })) << "the click started no run, or it drew no sixth frame";
+  // From the sixth frame on, passes only stamp: the montage can only gain stamps from here.
+  const Shot before("before covering", s.CaptureClient());
+  const auto shows_the_montage = [&](const toolkit::Pixmap& seen, const toolkit::Rect& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        if (Contains(kStartButton, x, y)) continue;
+        const toolkit::TColor c = seen.At(x, y);
+        if (c != before.At(x, y) && c != kTinyPhotoColor) return false;
+      }
+    }
+    return true;
+  };
+  desktop().CoverAndUncover(on_screen(part));
+  desktop().CoverAndUncover(on_screen(by_start));
+  const Shot uncovered("uncovered while busy", s.CaptureClient());
+  EXPECT_TRUE(uncovered.Holds(!Shows(uncovered, part, kFace)))
+      << "the server repainted a busy window";
+  EXPECT_TRUE(SeenWithin(10s, "uncovered parts while busy", capture,
+                         [&](const toolkit::Pixmap& seen) {
+                           return shows_the_montage(seen, part) &&
+                                  shows_the_montage(seen, by_start);
+                         },
+                         {before}))
+      << "an uncovered part kept the covering window's pixels instead of the montage";
+  const Shot busy("Start while busy", s.CaptureClient());
+  const int repainted =
+      Differences(Crop(busy, start_corner),
+                  toolkit::Pixmap(start_corner.Width(), start_corner.Height(), kCoverColor), {});
+  EXPECT_TRUE(busy.Holds(repainted == 0))
+      << repainted << " pixels of Start's corner were repainted, or drawn over, during the run";
 
   desktop().MovePointer(client.left + 5, 400);
+  // Start's own expose was left for the loop.
+  EXPECT_TRUE(SeenWithin(20s, "Start after the run", capture, [&](const toolkit::Pixmap& seen) {
+    return !Shows(seen, start_corner, kCoverColor);
+  })) << "Start was not repainted once the run was over";
   ASSERT_TRUE(s.WaitUntilAnswering(20s));
-  desktop().CoverAndUncover(on_screen);
+  desktop().CoverAndUncover(on_screen(part));
   EXPECT_TRUE(SeenWithin(10s, "uncovered when idle", capture, [&](const toolkit::Pixmap& seen) {
     return seen.At(part.left, part.top) == kFace &&
            seen.At(part.right - 1, part.bottom - 1) == kFace;

@@ -1,6 +1,10 @@
 // The main window as the programs show it, with no window manager to move or frame it.
 
 #include <gtest/gtest.h>
+// Xlib's macros must come after gtest's names.
+#include <X11/keysym.h>
+
+#include <vector>
 
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
@@ -88,6 +92,62 @@ TEST(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoordin
   screen.desktop.MovePointer(client.left + 300, kUpperHeight + 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at screen row 400";
 }
+
+struct BoxCase {
+  std::string name;
+  std::vector<MonitorArea> monitors;  // on the tests' 1280 x 1024 screen
+  toolkit::Rect box_monitor;          // the one the form's error box belongs on
+};
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
+class ErrorBoxOnSeveralMonitors : public ::testing::TestWithParam<BoxCase> {};
+
+// The box opens on the monitor that holds most of its form, centred and whole, and no wider than
+// three quarters of that monitor; not across the whole desktop. The form opens at (192, 114) from
+// the primary monitor's corner.
+TEST_P(ErrorBoxOnSeveralMonitors, OpensCentredOnTheFormsMonitor) {
+  TestScreen& screen = TheScreen(XServer::Manager::Absent);
+  const BoxCase& c = GetParam();
+  const Monitors monitors(screen.desktop.Raw(), c.monitors);
+  ProgramSession s(screen.desktop, screen.server.DisplayName(), "vorlenta5", Photo::Missing);
+  s.ClickStart();
+  const auto box = screen.desktop.WaitForWindow("vorlenta5", "vorlenta5", 10s);
+  ASSERT_TRUE(box) << "no error box";
+  const toolkit::Rect placed = screen.desktop.ClientRect(*box);
+  const toolkit::Rect& m = c.box_monitor;
+  EXPECT_EQ(Intersect(placed, m), placed) << "the box is not wholly on the form's monitor";
+  EXPECT_NEAR(placed.left + placed.right, m.left + m.right, 1) << "not centred across";
+  EXPECT_NEAR(placed.top + placed.bottom, m.top + m.bottom, 1) << "not centred down";
+  EXPECT_LE(placed.Width(), m.Width() * 3 / 4);
+
+  screen.desktop.Focus(*box);
+  screen.desktop.PressKey(XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !screen.desktop.FindWindow("vorlenta5", "vorlenta5"); }, 10s))
+      << "the box did not close";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ErrorBoxOnSeveralMonitors,
+    ::testing::Values(
+        // The form, at root x 592, on the primary monitor; the whole desktop's centre is left of
+        // the primary monitor's.
+        BoxCase{"primary_right_of_another",
+                {{{0, 0, 400, 1024}, false}, {{400, 0, 1280, 1024}, true}},
+                {400, 0, 1280, 1024}},
+        BoxCase{"primary_below_another",
+                {{{0, 0, 1280, 400}, false}, {{0, 400, 1280, 1024}, true}},
+                {0, 400, 1280, 1024}},
+        // The form spans root x 192 to 872: most of it is on the other monitor.
+        BoxCase{"form_mostly_right_of_the_primary",
+                {{{0, 0, 256, 1024}, true}, {{256, 0, 1280, 1024}, false}},
+                {256, 0, 1280, 1024}},
+        // Most of the form is on a primary monitor narrower than the box would be elsewhere: the
+        // message wraps at three quarters of it.
+        BoxCase{"narrow_primary_left_of_another",
+                {{{0, 0, 540, 1024}, true}, {{540, 0, 1280, 1024}, false}},
+                {0, 0, 540, 1024}}),
+    [](const auto& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MainWindow,
                          ::testing::Values(Layout{"vorlenta5", {680, 442}},

@@ -1,5 +1,6 @@
 // The keyboard on the Windows programs: the focused Start answers Return as it answers Space,
-// Escape does nothing, and the focus is back on Start once the error box has been closed.
+// Escape does nothing, and the focus is back on Start once the error box has been closed and once
+// the form has been minimised and restored.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -60,6 +61,16 @@ TEST_P(Keyboard, TheFocusIsBackOnStartOnceTheErrorBoxIsClosed) {
     ASSERT_TRUE(closed) << "Return did not close the box";
     ASSERT_TRUE(s.WaitUntilAnswering(10s));
   }
+}
+
+TEST_P(Keyboard, SpaceOnStartRunsItAfterTheFormIsMinimisedAndRestored) {
+  WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);
+  ASSERT_TRUE(s.MinimiseAndRestore());
+  ASSERT_TRUE(WaitUntil([&] { return desktop().Viewable(s.MainWindow()); }, 10s))
+      << "the restored form is not shown";
+  PressOnTheForm(s, XK_space);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 10s)) << "Space on Start started no run";
+  EXPECT_TRUE(s.WaitUntilAnswering(10s));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Keyboard, ::testing::Values("vorlenta5", "vorlenta4"));

@@ -2,11 +2,14 @@
 // accessibility tools of Windows do, and writes what Windows knows of it to a UTF-8 file, so the
 // tests need not read a message box's text from pixels Wine may not paint.
 //
-// Usage: window_reader.exe OUTPUT_FILE window|box|answers TITLE
+// Usage: window_reader.exe OUTPUT_FILE window|box|answers|restore TITLE
 //        window_reader.exe OUTPUT_FILE error CODE
-//   window  the window's rectangle and its client area on the screen
+//   window  the window's rectangle, its client area on the screen, its window class and its
+//           controls' classes and texts
 //   box     a message box's owner's title and its controls' texts, one per line
 //   answers "yes" if the window answers a message within kAnswerMs, else "no"
+//   restore minimises the window and restores it, as its taskbar button does, and says whether it
+//           was minimised in between and is back
 //   error   the system's text for an error code, as the programs quote it
 // Exits 0 once the window was found, 1 if it did not show within the wait, 2 on wrong usage.
 
@@ -58,13 +61,23 @@ HWND WaitForVisible(const wchar_t* window_class, const std::wstring& title) {
   return nullptr;
 }
 
+// One line per child window: its class, then its text.
+BOOL CALLBACK DescribeChild(HWND child, LPARAM into) {
+  *reinterpret_cast<std::string*>(into) +=
+      "control " + Utf8(ClassOf(child)) + " " + Utf8(TextOf(child)) + "\n";
+  return TRUE;
+}
+
 std::string DescribeWindow(HWND w) {
   RECT outer{};
   GetWindowRect(w, &outer);
   RECT client{};
   GetClientRect(w, &client);
   MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&client), 2);
-  return "window " + Numbers(outer) + "\nclient " + Numbers(client) + "\n";
+  std::string out = "window " + Numbers(outer) + "\nclient " + Numbers(client) + "\nclass " +
+                    Utf8(ClassOf(w)) + "\n";
+  EnumChildWindows(w, DescribeChild, reinterpret_cast<LPARAM>(&out));
+  return out;
 }
 
 // One line for each of a message box's visible controls, in the box's order; the icon is
@@ -93,6 +106,25 @@ std::string DescribeBox(HWND box) {
 std::string Answers(HWND w) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &result) ? "yes" : "no";
+}
+
+// The system commands a taskbar button sends, each waited for: the form handles them in its own
+// thread, which answers at once when idle.
+std::string MinimiseAndRestore(HWND w) {
+  const auto wait_for = [&](bool iconic) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kWaitMs) {
+      if ((IsIconic(w) != FALSE) == iconic) return true;
+      Sleep(20);
+    }
+    return false;
+  };
+  SendMessageW(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  const bool minimised = wait_for(true);
+  SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+  const bool restored = wait_for(false);
+  return std::string("minimised ") + (minimised ? "yes" : "no") + "\nrestored " +
+         (restored ? "yes" : "no") + "\n";
 }
 
 // In the user's language, as the programs ask for it.
@@ -131,5 +163,6 @@ int wmain(int argc, wchar_t** argv) {
   if (box) return WriteAll(output, DescribeBox(w)) ? 0 : 2;
   if (what == L"window") return WriteAll(output, DescribeWindow(w)) ? 0 : 2;
   if (what == L"answers") return WriteAll(output, Answers(w)) ? 0 : 2;
+  if (what == L"restore") return WriteAll(output, MinimiseAndRestore(w)) ? 0 : 2;
   return 2;
 }

@@ -1,5 +1,6 @@
 // The main window as Wine shows it: captioned for X in both encodings, at the stored place and of
-// the stored size as Windows has them, and shown on the screen where Windows believes it is.
+// the stored size as Windows has them, under the window classes automation tools look for, and
+// shown on the screen where Windows believes it is.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class MainWindow : public ::testing::TestWithParam<std::string> {
   Wine& wine() { return TheWineScreen().wine; }
 };
 
-TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSize) {
+TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSizeUnderItsClassNames) {
   const std::string program = GetParam();
   WineSession s(desktop(), wine(), program, Photo::Sample);
   for (const char* property : {"WM_NAME", "_NET_WM_NAME"}) {
@@ -35,6 +36,10 @@ TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSize) {
     EXPECT_EQ(view.client.Width(), 680);
     EXPECT_EQ(view.client.Height(), 442);
   }
+  // Windows are registered under the toolkit's class names, the form's being the program's own.
+  EXPECT_EQ(view.window_class, "TForm1");
+  const std::vector<ControlView> controls{{"TButton", "Start"}};
+  EXPECT_EQ(view.controls, controls);
   // The client area a user sees is the one the program draws into.
   EXPECT_EQ(s.Client(), view.client);
 

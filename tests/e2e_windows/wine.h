@@ -31,8 +31,9 @@ class Wine {
   // The build's program `name` ("vorlenta5"...), started in `folder`.
   std::unique_ptr<ChildProcess> Start(const std::string& name, const std::filesystem::path& folder);
 
-  // What the screen reader says: "window TITLE", "box TITLE" or "answers TITLE" waits for that
-  // window, "error CODE" gives the system's text; nullopt when the window did not show.
+  // What the screen reader says: "window TITLE", "box TITLE", "answers TITLE" or "restore TITLE"
+  // waits for that window, "error CODE" gives the system's text; nullopt when the window did not
+  // show.
   std::optional<std::string> Read(const std::string& what, const std::string& argument);
 
   // The Windows path of a Linux one, as the programs see it through Wine's drive Z:.

@@ -73,6 +73,14 @@ WindowsView WineSession::View() {
   while (in >> word) {
     if (word == "window") view.window = ParseRect(in);
     if (word == "client") view.client = ParseRect(in);
+    if (word == "class") in >> view.window_class;
+    if (word == "control") {
+      ControlView control;
+      in >> control.window_class;
+      in >> std::ws;
+      std::getline(in, control.text);
+      view.controls.push_back(control);
+    }
   }
   return view;
 }
@@ -90,6 +98,10 @@ void WineSession::ClickStart() {
 }
 
 bool WineSession::Answers() { return wine_.Read("answers", kCaption) == "yes"; }
+
+bool WineSession::MinimiseAndRestore() {
+  return wine_.Read("restore", kCaption) == "minimised yes\nrestored yes\n";
+}
 
 bool WineSession::WaitUntilAnswering(std::chrono::milliseconds limit) {
   const toolkit::Rect client = Client();

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
@@ -14,10 +16,22 @@
 
 namespace e2e {
 
+// A child window as Windows lists it.
+struct ControlView {
+  std::string window_class;
+  std::string text;
+  bool operator==(const ControlView&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ControlView& c) {
+    return out << c.window_class << " \"" << c.text << '"';
+  }
+};
+
 // What Windows says of a top-level window, in screen coordinates.
 struct WindowsView {
   toolkit::Rect window;  // the outer rectangle, frame included
   toolkit::Rect client;
+  std::string window_class;
+  std::vector<ControlView> controls;
 };
 
 // What a screen reader says of a message box.
@@ -50,6 +64,9 @@ class WineSession {
   // Whether the form answers a message within half a second, as Windows asks a window that may
   // hang.
   bool Answers();
+  // Minimises the form and restores it, as its taskbar button does; false if either did not
+  // happen.
+  bool MinimiseAndRestore();
   // As ProgramSession's: Start, covered, is painted again once the program serves its messages.
   bool WaitUntilAnswering(std::chrono::milliseconds limit);
 

@@ -72,7 +72,7 @@ class FakeServices : public RunServices {
     }
     return picture;
   }
-  void Pause(std::int64_t steps) override { log.push_back("pause " + std::to_string(steps)); }
+  void Pause(std::int32_t steps) override { log.push_back("pause " + std::to_string(steps)); }
 
  private:
   std::size_t next_row_ = 0;

@@ -56,6 +56,9 @@ struct OuterSize {
 
 struct FormLayout {
   std::string_view Name;
+  // The form's own class, as the designer names it beside the object ("object Form1: TForm1"):
+  // the name its window is registered under, where a platform registers windows by class.
+  std::string_view ClassName;
   int Left = 0;
   int Top = 0;
   std::variant<ClientSize, OuterSize> Size = ClientSize{0, 0};

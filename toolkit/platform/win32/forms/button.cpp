@@ -1,5 +1,7 @@
 #include "toolkit/forms/button.h"
 
+#include <stdexcept>
+
 #include "toolkit/platform/win32/forms/button_window.h"
 #include "toolkit/platform/win32/forms/form_window.h"
 #include "toolkit/platform/win32/wide_text.h"
@@ -11,6 +13,26 @@ namespace {
 // Marks our controls, so that a window's user data is read only where we set it.
 constexpr wchar_t kButtonProperty[] = L"vorlenta.TButton";
 
+// The window class of our buttons is named after the toolkit's class, as the toolkit the programs
+// were first written with names it, so automation tools find Start by it. It is a superclass of
+// the system's BUTTON: the same procedure and data, so the control draws and behaves as BUTTON.
+// Asked for inside the program's activation context, BUTTON is the one its manifest chose.
+const wchar_t* ButtonClass() {
+  static const wchar_t* const name = [] {
+    static constexpr wchar_t kName[] = L"TButton";
+    WNDCLASSEXW button{};
+    button.cbSize = sizeof button;
+    if (!GetClassInfoExW(nullptr, L"BUTTON", &button)) {
+      throw std::runtime_error("the system has no BUTTON class");
+    }
+    button.hInstance = GetModuleHandleW(nullptr);
+    button.lpszClassName = kName;
+    if (RegisterClassExW(&button) == 0) throw std::runtime_error("RegisterClassExW failed");
+    return kName;
+  }();
+  return name;
+}
+
 }  // namespace
 
 // The platform's own push button, a child of the form: it draws itself in the system's style,
@@ -18,7 +40,7 @@ constexpr wchar_t kButtonProperty[] = L"vorlenta.TButton";
 class ButtonWidget {
  public:
   ButtonWidget(TButton& owner, FormWindow& parent, const ButtonLayout& layout)
-      : window_(CreateWindowExW(0, L"BUTTON", Utf16(ToUtf8(layout.Caption)).c_str(),
+      : window_(CreateWindowExW(0, ButtonClass(), Utf16(ToUtf8(layout.Caption)).c_str(),
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, layout.Left,
                                 layout.Top, layout.Width, layout.Height, parent.Handle(), nullptr,
                                 GetModuleHandleW(nullptr), nullptr)) {

@@ -1,6 +1,7 @@
 #include "toolkit/platform/win32/forms/form_window.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "toolkit/forms/button.h"
 #include "toolkit/platform/win32/forms/button_window.h"
@@ -10,7 +11,6 @@ namespace toolkit {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TVorlentaForm";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 
@@ -18,23 +18,28 @@ HWND g_main_window = nullptr;
 
 }  // namespace
 
-void FormWindow::RegisterFormClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW form_class{};
-    form_class.cbSize = sizeof form_class;
-    // One device context for the window's life: the canvas keeps it, and its font and colours stay
-    // selected between drawing operations.
-    form_class.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    form_class.lpfnWndProc = &FormWindow::Procedure;
-    form_class.hInstance = GetModuleHandleW(nullptr);
-    form_class.hIcon = LoadIconW(form_class.hInstance, L"MAINICON");
-    form_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    form_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    form_class.lpszClassName = kClassName;
-    if (RegisterClassExW(&form_class) == 0) throw std::runtime_error("RegisterClassExW failed");
-    return true;
-  }();
-  (void)registered;
+// Each form's window belongs to a class named as the form's own class, as the toolkit the programs
+// were first written with registers them: automation tools and screen-reader rules find the main
+// window by it. Forms of one class share it.
+void FormWindow::RegisterFormClass(const std::wstring& name) {
+  if (name.empty()) throw std::invalid_argument("a form's layout names no class");
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW form_class{};
+  form_class.cbSize = sizeof form_class;
+  if (GetClassInfoExW(instance, name.c_str(), &form_class)) return;
+
+  form_class = WNDCLASSEXW{};
+  form_class.cbSize = sizeof form_class;
+  // One device context for the window's life: the canvas keeps it, and its font and colours stay
+  // selected between drawing operations.
+  form_class.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  form_class.lpfnWndProc = &FormWindow::Procedure;
+  form_class.hInstance = instance;
+  form_class.hIcon = LoadIconW(instance, L"MAINICON");
+  form_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  form_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  form_class.lpszClassName = name.c_str();
+  if (RegisterClassExW(&form_class) == 0) throw std::runtime_error("RegisterClassExW failed");
 }
 
 namespace {
@@ -65,10 +70,12 @@ HFONT CreateLayoutFont(const FontLayout& font) {
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout) : font_(CreateLayoutFont(layout.Font)) {
-  RegisterFormClass();
+  const std::wstring class_name = Utf16(std::string(layout.ClassName));
+  RegisterFormClass(class_name);
   const RECT r = OuterRect(layout);
-  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, r.left, r.top, r.right - r.left,
-                            r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  window_ =
+      CreateWindowExW(kExStyle, class_name.c_str(), L"", kStyle, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("CreateWindowExW failed");
   if (g_main_window == nullptr) g_main_window = window_;
 }
@@ -115,6 +122,14 @@ LRESULT FormWindow::Respond(HWND window, UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       break;
+    case WM_SETFOCUS:
+      // The form itself takes no keys; whatever gives it the focus (a restore from the taskbar
+      // does, after a minimise) means its control, as a dialog hands the focus on.
+      if (const HWND control = ControlToFocus(window); control != nullptr) {
+        SetFocus(control);
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       window_ = nullptr;
       if (window == g_main_window) {
@@ -126,6 +141,11 @@ LRESULT FormWindow::Respond(HWND window, UINT message, WPARAM w, LPARAM l) {
       break;
   }
   return DefWindowProcW(window, message, w, l);
+}
+
+HWND FormWindow::ControlToFocus(HWND window) const {
+  if (focused_ != nullptr && IsWindow(focused_) && IsChild(window, focused_)) return focused_;
+  return GetNextDlgTabItem(window, nullptr, FALSE);
 }
 
 HWND MainWindowHandle() { return g_main_window; }

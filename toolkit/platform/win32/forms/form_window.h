@@ -2,6 +2,8 @@
 // The Windows side of a form: its top-level window, the window class it belongs to, and the font
 // its controls share. Internal to the forms layer.
 
+#include <string>
+
 #include "toolkit/forms/layout.h"
 
 // After the toolkit's headers: its RGB and DEFAULT_CHARSET would otherwise be rewritten by the
@@ -24,9 +26,11 @@ class FormWindow {
   bool Closed() const { return window_ == nullptr; }
 
  private:
-  static void RegisterFormClass();
+  static void RegisterFormClass(const std::wstring& name);
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT Respond(HWND window, UINT message, WPARAM w, LPARAM l);
+  // The control that had the focus last, else the first that takes it; null if none does.
+  HWND ControlToFocus(HWND window) const;
 
   HWND window_ = nullptr;
   HFONT font_ = nullptr;

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "toolkit/forms/platform.h"
+#include "toolkit/platform/x11/forms/fltk_options.h"
 
 namespace toolkit {
 
@@ -21,6 +22,7 @@ std::string ProgramFileName() {
 }
 
 void StartUpWindowSystem(const ProgramResources& resources) {
+  SettleFltkOptions();
   Fl::scheme(resources.scheme.empty() ? "base" : std::string(resources.scheme).c_str());
   // Button faces and dialogs share the form's face colour, as on the classic desktop.
   Fl::background(GetRValue(clBtnFace), GetGValue(clBtnFace), GetBValue(clBtnFace));

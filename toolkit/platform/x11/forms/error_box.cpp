@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "toolkit/platform/x11/font_face.h"
+#include "toolkit/platform/x11/forms/dialog_place.h"
 #include "toolkit/platform/x11/forms/face_button.h"
 #include "toolkit/platform/x11/forms/face_text.h"
 #include "toolkit/platform/x11/forms/message_lines.h"
+#include "toolkit/platform/x11/forms/monitors.h"
 #include "toolkit/platform/x11/forms/window_names.h"
 
 namespace toolkit {
@@ -24,8 +26,6 @@ constexpr int kIconSize = 32;
 constexpr int kMaxTextWidth = 420;  // wider only for a word that does not fit
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
-// Left free at each side of the screen for a window manager's frame.
-constexpr int kScreenEdge = 8;
 // The classic desktop's message font, 1-bit like the forms' text.
 constexpr const char* kFontName = "MS Sans Serif";
 constexpr int kFontHeight = -11;
@@ -93,6 +93,27 @@ void GiveFocusBack(Fl_Widget* control) {
   control->take_focus();
 }
 
+// Where a window is on the root window, as the server has it: a window manager moves windows
+// without FLTK asking.
+Rect RootArea(Fl_Window& window) {
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(fl_display, fl_xid(&window), RootWindow(fl_display, fl_screen), 0, 0, &x,
+                        &y, &child);
+  return {x, y, x + window.w(), y + window.h()};
+}
+
+// The monitor of the form that owns the box: the window FLTK makes a modal window transient for,
+// the one it last showed or gave the focus to.
+Rect OwnersMonitor() {
+  Fl_Window* const shown = Fl::first_window();
+  Fl_Window* const owner = shown ? shown->top_window() : nullptr;
+  const Rect owner_area = owner && owner->shown() ? RootArea(*owner) : Rect{};
+  const Rect screen{Fl::x(), Fl::y(), Fl::x() + Fl::w(), Fl::y() + Fl::h()};
+  return OwnerMonitor(ReadMonitors(fl_display), owner_area, screen);
+}
+
 }  // namespace
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
@@ -100,7 +121,8 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
   FontFace face(kFontName, kFontHeight);
   const auto width_of = [&face](std::string_view s) { return face.Extent(std::string(s)).cx; };
   const int chrome = kMargin + kIconSize + kMargin + kMargin;
-  const int widest = std::max(1, Fl::w() - 2 * kScreenEdge - chrome);
+  const Rect monitor = OwnersMonitor();
+  const int widest = std::max(1, WidestDialog(monitor) - chrome);
   std::vector<FaceText> lines;
   int text_w = 0;
   for (const std::string& line :
@@ -114,8 +136,8 @@ void ShowErrorBox(const std::string& caption, const std::string& text) {
 
   const int width = std::max(chrome + text_w, 2 * kMargin + kButtonWidth);
   const int height = kMargin + text_h + kMargin + kButtonHeight + kMargin;
-  BoxWindow box(std::max(0, (Fl::w() - width) / 2), std::max(0, (Fl::h() - height) / 2), width,
-                height);
+  const Rect place = DialogPlace(monitor, {width, height});
+  BoxWindow box(place.left, place.top, width, height);
   box.copy_label(caption.c_str());
 
   ErrorIcon icon(kMargin, kMargin);

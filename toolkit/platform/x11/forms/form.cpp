@@ -139,14 +139,14 @@ bool TForm::Visible() const { return impl_->window.shown() != 0; }
 TNotifyEvent TForm::WhileHandling(const TNotifyEvent& handler) {
   // A window manager may frame the window after it is shown, or change the frame without touching
   // the client area; a handler that reads the form's outer size must see the frame of that moment.
-  return [window = &impl_->window, handler](TObject* sender) {
-    window->RefreshFrame();
+  return [impl = impl_.get(), handler](TObject* sender) {
+    impl->window.RefreshFrame();
     // The loop is not served until the handler returns, error or not.
     struct Busy {
-      explicit Busy(FormWindow& w) : window(w) { window.SetBusy(true); }
-      ~Busy() { window.SetBusy(false); }
+      Busy(FormWindow& w, const Surface& s) : window(w) { window.BeginBusy(s); }
+      ~Busy() { window.EndBusy(); }
       FormWindow& window;
-    } busy(*window);
+    } busy(impl->window, impl->surface);
     handler(sender);
   };
 }

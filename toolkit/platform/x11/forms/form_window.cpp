@@ -4,10 +4,12 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <cassert>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
 
+#include "toolkit/platform/x11/forms/pending_exposes.h"
 #include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
@@ -60,21 +62,48 @@ void FormWindow::RefreshFrame() {
   frame_ = ReadFrameExtents(fl_display, fl_xid(this)).value_or(FrameExtents{});
 }
 
-void FormWindow::SetBusy(bool busy) {
+void FormWindow::BeginBusy(const Surface& surface) {
+  assert(!busy_ && "handlers do not nest: the loop is not served while one runs");
+  busy_ = &surface;
   if (!shown()) return;
-  // Without a background the server leaves exposed parts as they are, as a busy window shows them.
-  // Backing store would keep the montage too, but Xvfb then went on showing the window's old
+  // Without a background the server leaves exposed parts as they are, until they are presented
+  // again. Backing store would keep the montage too, but Xvfb then went on showing the window's old
   // contents after it was switched off again, so it is not asked for.
-  if (busy) {
-    XSetWindowBackgroundPixmap(fl_display, fl_xid(this), None);
-  } else {
-    XSetWindowBackground(fl_display, fl_xid(this), fl_xpixel(ToFlColor(face_)));
-  }
+  XSetWindowBackgroundPixmap(fl_display, fl_xid(this), None);
   XFlush(fl_display);
+}
+
+void FormWindow::EndBusy() {
+  assert(busy_);
+  if (shown()) {
+    // Exposed after the handler's last drawing, still during it: the run's too.
+    PresentExposed();
+    XSetWindowBackground(fl_display, fl_xid(this), fl_xpixel(ToFlColor(face_)));
+    XFlush(fl_display);
+  }
+  busy_ = nullptr;
 }
 
 void FormWindow::Present(const Surface& surface, const Rect& r) {
   if (!shown()) return;
+  PresentRect(surface, r);
+  if (busy_) {
+    assert(busy_ == &surface && "a busy form presents only the surface it shows");
+    PresentExposed();
+  }
+  // The loop is not served while a handler draws, so nothing else would send the requests.
+  XFlush(fl_display);
+}
+
+void FormWindow::PresentExposed() {
+  for (const Rect& exposed : TakePendingExposes(fl_display, fl_xid(this))) {
+    // The window may have grown in the meantime; the surface follows only once the loop runs.
+    const Rect r = busy_->Clip(exposed);
+    if (!r.Empty()) PresentRect(*busy_, r);
+  }
+}
+
+void FormWindow::PresentRect(const Surface& surface, const Rect& r) {
   if (share_memory_ &&
       (!shared_ || shared_->Width() != surface.Width() || shared_->Height() != surface.Height())) {
     shared_.reset();
@@ -90,8 +119,6 @@ void FormWindow::Present(const Surface& surface, const Rect& r) {
     fl_draw_image(reinterpret_cast<const uchar*>(first), r.left, r.top, r.Width(), r.Height(), 4,
                   surface.Width() * 4);
   }
-  // The loop is not served while a handler draws, so nothing else would send the request.
-  XFlush(fl_display);
 }
 
 void FormWindow::draw() {

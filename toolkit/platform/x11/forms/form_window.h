@@ -35,10 +35,14 @@ class FormWindow : public Fl_Window {
   // memory shared with the server when it allows, else through FLTK.
   void Present(const Surface& surface, const Rect& r);
 
-  // While a handler runs, nothing repaints the window: the server is told to leave exposed parts as
-  // they are instead of painting the face colour. Once idle again, exposed parts get the plain
-  // colour at once, as before.
-  void SetBusy(bool busy);
+  // While a handler runs the loop is not served, so nothing repaints the window the usual way. The
+  // server is told to leave exposed parts as they are instead of painting the face colour, and each
+  // Present, and the end of the handler, presents them again from `surface`, which holds what
+  // the window shows: a part uncovered during a run shows the montage as it stands, as a
+  // compositing desktop would keep it.
+  void BeginBusy(const Surface& surface);
+  // Exposed parts get the plain colour at once again, as before the handler.
+  void EndBusy();
 
   // Told of every change of the client size, so the surface can follow it.
   std::function<void(int width, int height)> on_client_resized;
@@ -47,10 +51,16 @@ class FormWindow : public Fl_Window {
   void resize(int x, int y, int w, int h) override;
 
  private:
+  void PresentRect(const Surface& surface, const Rect& r);
+  // Answers from the busy surface what the server exposed since the last time; the loop, which
+  // would paint it plain, never sees those exposes.
+  void PresentExposed();
+
   TColor face_ = clBtnFace;
   FrameExtents frame_;
   std::unique_ptr<SharedImage> shared_;
-  bool share_memory_;  // until the server has once refused
+  bool share_memory_;              // until the server has once refused
+  const Surface* busy_ = nullptr;  // what the window shows, while a handler runs
 };
 
 Fl_Color ToFlColor(TColor color);
