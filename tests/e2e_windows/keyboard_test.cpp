@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
@@ -24,8 +25,13 @@ class Keyboard : public ::testing::TestWithParam<std::string> {
     desktop().Focus(s.MainWindow());
     desktop().PressKey(key);
   }
-  static bool ShowsFill(WineSession& s) {
-    return s.CaptureClient().At(s.Client().Width() / 2, s.Client().Height() / 2) == kFill;
+  // Whether a capture of the client area shows a run's fill in its middle.
+  static bool ShowsFill(const toolkit::Pixmap& client) {
+    return client.At(client.Width() / 2, client.Height() / 2) == kFill;
+  }
+  static ::testing::AssertionResult FillWithin(WineSession& s, std::chrono::milliseconds limit) {
+    return SeenWithin(
+        limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
   }
 };
 
@@ -34,10 +40,11 @@ TEST_P(Keyboard, EscapeDoesNothingAndReturnOnStartRunsIt) {
   PressOnTheForm(s, XK_Escape);
   EXPECT_FALSE(s.Process().WaitForExit(1500ms)) << "Escape ended the program";
   EXPECT_TRUE(desktop().Viewable(s.MainWindow()));
-  EXPECT_FALSE(ShowsFill(s)) << "Escape started a run";
+  const Shot idle("after Escape", s.CaptureClient());
+  EXPECT_TRUE(idle.Holds(!ShowsFill(idle))) << "Escape started a run";
 
   PressOnTheForm(s, XK_Return);
-  EXPECT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 10s)) << "Return on Start started no run";
+  EXPECT_TRUE(FillWithin(s, 10s)) << "Return on Start started no run";
   EXPECT_TRUE(s.WaitUntilAnswering(10s));
 }
 
@@ -69,7 +76,7 @@ TEST_P(Keyboard, SpaceOnStartRunsItAfterTheFormIsMinimisedAndRestored) {
   ASSERT_TRUE(WaitUntil([&] { return desktop().Viewable(s.MainWindow()); }, 10s))
       << "the restored form is not shown";
   PressOnTheForm(s, XK_space);
-  EXPECT_TRUE(WaitUntil([&] { return ShowsFill(s); }, 10s)) << "Space on Start started no run";
+  EXPECT_TRUE(FillWithin(s, 10s)) << "Space on Start started no run";
   EXPECT_TRUE(s.WaitUntilAnswering(10s));
 }
 
