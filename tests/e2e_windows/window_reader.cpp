@@ -16,9 +16,7 @@
 
 namespace {
 
-// Long enough for a window of the 32-bit programs, which qemu-i386 may be translating on a busy
-// machine; a window that shows costs only the time it takes.
-constexpr DWORD kWaitMs = 30000;
+constexpr DWORD kWaitMs = 10000;
 constexpr UINT kAnswerMs = 500;
 
 std::string Utf8(const std::wstring& text) {

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 // Making a prefix takes wineboot some fifteen seconds, more on a busy machine.
 constexpr std::chrono::seconds kPrefixLimit = 180s;
-constexpr std::chrono::seconds kReaderLimit = 60s;  // its own wait for a window, and its start
+constexpr std::chrono::seconds kReaderLimit = 30s;
 
 // The machine a Windows program was built for: its PE header's first field.
 std::string ArchitectureOf(const std::filesystem::path& exe) {
