@@ -56,9 +56,9 @@ int RunToEnd(const ChildProcess::Options& options, std::chrono::seconds limit) {
   return *status;
 }
 
-std::string WineServer(const std::string& arch) {
-  return arch == "win64" ? "/usr/lib/wine/wineserver64" : "/usr/lib/wine/wineserver32";
-}
+// The server wine-run starts for both architectures: a native program even where the 32-bit Wine
+// runs translated by qemu-i386.
+constexpr const char* kWineServer = "/usr/lib/wine/wineserver64";
 
 }  // namespace
 
@@ -85,12 +85,12 @@ Wine::Wine(const std::filesystem::path& build, const std::string& display_name)
       shared, prefix_,
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
   // A server that stays up between the programs saves each start its own server and desktop.
-  RunToEnd(Command({WineServer(arch_), "-p"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
+  RunToEnd(Command({kWineServer, "-p"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
 }
 
 Wine::~Wine() {
   try {
-    RunToEnd(Command({WineServer(arch_), "-k"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
+    RunToEnd(Command({kWineServer, "-k"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
   } catch (const std::exception&) {
     // Nothing more to stop: the folder goes anyway.
   }
