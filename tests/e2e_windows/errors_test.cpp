@@ -82,7 +82,10 @@ TEST_P(ErrorBox, SaysWhyInABoxTitledAfterTheProgramAndStartWorksAgain) {
     SCOPED_TRACE("press " + std::to_string(press));
     s.ClickStart();
     const auto reading = s.ReadBox(title);
-    ASSERT_TRUE(reading) << "no box titled " << title;
+    // Without a box, whether the form shows the fill tells a click that started no run from a run
+    // that showed no box; the capture is made only then.
+    ASSERT_TRUE(reading) << "no box titled " << title << "; the form: "
+                         << Shot("form without a box", s.CaptureClient()).Saved();
     EXPECT_EQ(reading->text, expected);
     EXPECT_EQ(reading->owner, kCaption) << "the box is not the form's";
     EXPECT_TRUE(reading->icon);

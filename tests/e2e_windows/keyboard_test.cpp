@@ -21,7 +21,7 @@ class Keyboard : public ::testing::TestWithParam<std::string> {
   // A key for the form, with the pointer resting at screen row `y`: below row 400 a run draws
   // only its fill; above it, it goes on to the photograph.
   void PressOnTheForm(WineSession& s, unsigned long key, int y = 700) {
-    desktop().MovePointer(s.Client().left + s.Client().Width() / 2, y);
+    s.MovePointerToRow(y);
     desktop().Focus(s.MainWindow());
     desktop().PressKey(key);
   }

@@ -65,12 +65,7 @@ TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
   const RunGeometry g = s.Geometry();
   const toolkit::Rect client = s.Client();
 
-  // Down across the window's lower edge, as a hand moves it, not in one jump from wherever the last
-  // test left it: Wine learns where the pointer is only while it is over one of its windows, and
-  // for 100 ms after a button releases its capture (Start does on Space) GetCursorPos answers what
-  // it learnt last instead of asking X; vorlenta4's window ends above row 700.
-  desktop().MovePointer(client.left + client.Width() / 2, client.bottom - 1);
-  desktop().MovePointer(client.left + client.Width() / 2, 700);
+  s.MovePointerToRow(700);
   desktop().Focus(s.MainWindow());
   // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
   desktop().PressKey(XK_space);

@@ -97,6 +97,17 @@ void WineSession::ClickStart() {
   desktop_.Click();
 }
 
+void WineSession::MovePointerToRow(int y) {
+  const toolkit::Rect c = Client();
+  const int x = c.left + c.Width() / 2;
+  // Wine learns where the pointer is only while it is over one of its windows, and for 100 ms
+  // after a button releases its capture (Start does on Space) GetCursorPos answers what it learnt
+  // last rather than asking X. A jump from above row 400 to below the form would still be seen
+  // above it, and a run started by Space would make a pass.
+  if (y >= c.bottom) desktop_.MovePointer(x, c.bottom - 1);
+  desktop_.MovePointer(x, y);
+}
+
 bool WineSession::Answers() { return wine_.Read("answers", kCaption) == "yes"; }
 
 bool WineSession::MinimiseAndRestore() {

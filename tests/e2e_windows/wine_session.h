@@ -61,6 +61,9 @@ class WineSession {
   RunGeometry Geometry();
 
   void ClickStart();  // the pointer is left resting on Start
+  // Rests the pointer at screen row `y` in the form's middle column, as a hand moves it: below the
+  // form, it goes there across the form's lower edge, not in one jump from wherever it was.
+  void MovePointerToRow(int y);
   // Whether the form answers a message within half a second, as Windows asks a window that may
   // hang.
   bool Answers();
