@@ -1,15 +1,16 @@
 #include "bench/window/start_figures.h"
 
 #include <X11/Xlib.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 #include "tests/e2e/child_process.h"
 
@@ -37,41 +38,114 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-}  // namespace
+e2e::ChildProcess::Options StartOptions(const std::string& display_name,
+                                        const std::string& program) {
+  e2e::ChildProcess::Options options;
+  // A bare name is one of this build's programs.
+  options.argv = {program.find('/') == std::string::npos
+                      ? std::string(VORLENTA_BIN_DIR) + "/" + program
+                      : program};
+  options.env = {{"DISPLAY", display_name}};
+  return options;
+}
 
-void PrintStartAndIdleFigures(const std::string& display_name, const std::string& program) {
-  Display* x = XOpenDisplay(display_name.c_str());
-  XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
-  XSync(x, False);
-  std::vector<double> ms;
-  long idle_ticks = -1;
-  for (int i = 0; i < 7; ++i) {
-    e2e::ChildProcess::Options options;
-    options.argv = {std::string(VORLENTA_BIN_DIR) + "/" + program};
-    options.env = {{"DISPLAY", display_name}};
+// Watches the root window of its own connection for top-level windows being mapped.
+class MapWatch {
+ public:
+  explicit MapWatch(const std::string& display_name) : x_(XOpenDisplay(display_name.c_str())) {
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
+    XSync(x_, False);
+  }
+  ~MapWatch() { XCloseDisplay(x_); }
+  MapWatch(const MapWatch&) = delete;
+  MapWatch& operator=(const MapWatch&) = delete;
+
+  // Starts a program and waits until its first top-level window is mapped; `ms` becomes the time
+  // from fork to then, or negative if no window is mapped within ten seconds. The program stops
+  // when the result goes.
+  std::unique_ptr<e2e::ChildProcess> Start(const e2e::ChildProcess::Options& options, double& ms) {
+    Forget();
     const auto start = Clock::now();
-    e2e::ChildProcess child(options);
-    bool mapped = false;
-    while (!mapped && duration<double>(Clock::now() - start).count() < 10) {
-      while (XPending(x)) {
+    auto child = std::make_unique<e2e::ChildProcess>(options);
+    const auto deadline = start + std::chrono::seconds(10);
+    ms = -1;
+    while (ms < 0 && Clock::now() < deadline) {
+      while (XPending(x_)) {
         XEvent e;
-        XNextEvent(x, &e);
-        if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(x)) mapped = true;
+        XNextEvent(x_, &e);
+        if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(x_)) {
+          ms = duration<double, std::milli>(Clock::now() - start).count();
+          break;
+        }
       }
-      if (!mapped) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      // Sleeps until the server writes, so the watch takes no processor time from the program.
+      pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+      if (ms < 0) poll(&connection, 1, 100);
     }
-    ms.push_back(duration<double, std::milli>(Clock::now() - start).count());
-    if (i == 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      const long before = CpuTicks(child.Pid());
-      std::this_thread::sleep_for(std::chrono::seconds(3));
-      idle_ticks = CpuTicks(child.Pid()) - before;
+    return child;
+  }
+
+ private:
+  // Drops what the previous program's windows left: their unmapping and destruction.
+  void Forget() {
+    XSync(x_, False);
+    while (XPending(x_)) {
+      XEvent e;
+      XNextEvent(x_, &e);
     }
   }
-  std::sort(ms.begin(), ms.end());
-  std::printf("%s: start to window mapped: median %.1f ms, best %.1f ms (%zu starts)\n",
-              program.c_str(), ms[ms.size() / 2], ms.front(), ms.size());
+
+  Display* x_;
+};
+
+}  // namespace
+
+void PrintStartFigures(const std::string& display_name, const std::vector<std::string>& programs,
+                       int rounds) {
+  MapWatch watch(display_name);
+  const std::size_t n = programs.size();
+  std::vector<std::vector<double>> ms(n);
+  for (int round = 0; round < rounds; ++round) {
+    // Each round begins with the next program, so none always follows the same one.
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t p = (round + k) % n;
+      double time = -1;
+      watch.Start(StartOptions(display_name, programs[p]), time);
+      if (time >= 0) ms[p].push_back(time);
+    }
+  }
+  double yardstick = 0;
+  for (std::size_t p = 0; p < n; ++p) {
+    std::vector<double>& times = ms[p];
+    const char* name = programs[p].c_str();
+    if (times.empty()) {
+      std::printf("%s: start to window mapped: no window within 10 s\n", name);
+      continue;
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("%s: start to window mapped: median %.1f ms, best %.1f ms (%zu starts)", name,
+                median, times.front(), times.size());
+    if (times.size() < static_cast<std::size_t>(rounds)) {
+      std::printf(", %zu without a window", rounds - times.size());
+    }
+    if (p == 0) {
+      yardstick = median;
+    } else if (yardstick > 0) {
+      std::printf(", %.2f x %s", median / yardstick, programs[0].c_str());
+    }
+    std::printf("\n");
+  }
+}
+
+void PrintIdleFigures(const std::string& display_name, const std::string& program) {
+  MapWatch watch(display_name);
+  double ms = -1;
+  const auto child = watch.Start(StartOptions(display_name, program), ms);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const long before = CpuTicks(child->Pid());
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const long idle_ticks = CpuTicks(child->Pid()) - before;
   std::printf("%s: processor time while idle for 3 s: %ld ticks of %ld per second\n",
               program.c_str(), idle_ticks, sysconf(_SC_CLK_TCK));
-  XCloseDisplay(x);
 }

@@ -1,16 +1,23 @@
 // Prints the window's performance figures, measured on a private Xvfb:
 //   - the work of one stamp-only pass apart from the pause, in vorlenta5's real window at 680 × 442
 //     with the sample photograph: load, decode, draw and present, until the X server has done it;
-//   - the time from starting each program to its window being mapped;
+//   - the time from starting each program to its window being mapped, beside an empty FLTK window
+//     of the same size with one button (empty_window), started in turns with them, and each
+//     program's median as a multiple of that window's;
 //   - the processor time each program uses while it waits for input.
 //
-//   window_figures [PASSES]
+//   window_figures [PASSES [STARTS [PROGRAM...]]]
+//
+// Defaults: 2000 passes, 15 starts of each program. Each PROGRAM, a path, is started in the same
+// turns too: another build of a program, say, to compare with this one in one run.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/window/start_figures.h"
 #include "montage/run.h"
@@ -59,6 +66,7 @@ double SecondsForRun(toolkit::TForm& form, int passes) {
 
 int main(int argc, char** argv) {
   const int passes = argc > 1 ? std::atoi(argv[1]) : 2000;
+  const int starts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
   std::optional<e2e::XServer> server(std::in_place, e2e::XServer::Manager::Absent);
   setenv("DISPLAY", server->DisplayName().c_str(), 1);
 
@@ -74,8 +82,11 @@ int main(int argc, char** argv) {
       "vorlenta5: one stamp-only pass without the pause, %dx%d window: %.3f ms (%d passes)\n",
       Form1->ClientWidth(), Form1->ClientHeight(), (more - first) * 1000.0 / passes, passes);
 
-  PrintStartAndIdleFigures(server->DisplayName(), "vorlenta5");
-  PrintStartAndIdleFigures(server->DisplayName(), "vorlenta4");
+  std::vector<std::string> programs{"empty_window", "vorlenta5", "vorlenta4"};
+  for (int i = 3; i < argc; ++i) programs.emplace_back(argv[i]);
+  PrintStartFigures(server->DisplayName(), programs, starts);
+  PrintIdleFigures(server->DisplayName(), "vorlenta5");
+  PrintIdleFigures(server->DisplayName(), "vorlenta4");
   std::fflush(stdout);
   // The form still holds a connection to the server stopped below; leaving without the static
   // destructors spares it a request to a server that has gone.

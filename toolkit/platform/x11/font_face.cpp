@@ -69,47 +69,56 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
 
 }  // namespace
 
-FontFace::FontFace(const std::string& name, int height)
-    : name_(name), height_(height), impl_(std::make_unique<Impl>()) {
-  const auto [file, index] = MatchFontFile(name);
-  if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType did not start");
-  if (FT_New_Face(impl_->library, file.c_str(), index, &impl_->face) != 0) {
-    throw std::runtime_error("FreeType cannot open " + file);
-  }
-  FT_Face face = impl_->face;
-  if (height < 0) {
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-height));
-  } else {
-    // A positive height is the whole cell, ascent plus descent.
-    const long cell = static_cast<long>(face->ascender) - face->descender;
-    const long em = cell > 0 ? static_cast<long>(height) * face->units_per_EM / cell : height;
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
-  }
-  impl_->ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
-  impl_->descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
-}
+FontFace::FontFace(const std::string& name, int height) : name_(name), height_(height) {}
 
 FontFace::~FontFace() = default;
 
+// fontconfig reads its whole configuration on its first question, which takes longer than opening
+// the window; a form's button asks only when it is first drawn, once the window is mapped.
+FontFace::Impl& FontFace::Loaded() {
+  if (impl_) return *impl_;
+  auto impl = std::make_unique<Impl>();
+  const auto [file, index] = MatchFontFile(name_);
+  if (FT_Init_FreeType(&impl->library) != 0) throw std::runtime_error("FreeType did not start");
+  if (FT_New_Face(impl->library, file.c_str(), index, &impl->face) != 0) {
+    throw std::runtime_error("FreeType cannot open " + file);
+  }
+  FT_Face face = impl->face;
+  if (height_ < 0) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-height_));
+  } else {
+    // A positive height is the whole cell, ascent plus descent.
+    const long cell = static_cast<long>(face->ascender) - face->descender;
+    const long em = cell > 0 ? static_cast<long>(height_) * face->units_per_EM / cell : height_;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
+  }
+  impl->ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+  impl->descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+  impl_ = std::move(impl);
+  return *impl_;
+}
+
 TSize FontFace::Extent(const std::string& utf8) {
+  const Impl& impl = Loaded();
   int width = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    if (FT_Load_Char(impl_->face, NextCodePoint(utf8, i), FT_LOAD_TARGET_MONO) == 0) {
-      width += static_cast<int>(impl_->face->glyph->advance.x >> 6);
+    if (FT_Load_Char(impl.face, NextCodePoint(utf8, i), FT_LOAD_TARGET_MONO) == 0) {
+      width += static_cast<int>(impl.face->glyph->advance.x >> 6);
     }
   }
-  return {width, impl_->ascent + impl_->descent};
+  return {width, impl.ascent + impl.descent};
 }
 
 Rect FontFace::Draw(Surface& surface, int x, int y, const std::string& utf8, TColor color) {
-  const int baseline = y + impl_->ascent;
+  const Impl& impl = Loaded();
+  const int baseline = y + impl.ascent;
   int pen = x;
   // Some glyphs reach out of the cell (negative bearings), so the changed area includes their ink.
-  Rect changed{x, y, x, y + impl_->ascent + impl_->descent};
+  Rect changed{x, y, x, y + impl.ascent + impl.descent};
   for (std::size_t i = 0; i < utf8.size();) {
     const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
-    if (FT_Load_Char(impl_->face, NextCodePoint(utf8, i), flags) != 0) continue;
-    const FT_GlyphSlot glyph = impl_->face->glyph;
+    if (FT_Load_Char(impl.face, NextCodePoint(utf8, i), flags) != 0) continue;
+    const FT_GlyphSlot glyph = impl.face->glyph;
     const FT_Bitmap& bitmap = glyph->bitmap;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO && bitmap.pitch > 0) {
       const Rect ink{pen + glyph->bitmap_left, baseline - glyph->bitmap_top,

@@ -16,7 +16,8 @@ class Surface;
 class FontFace {
  public:
   // height < 0: character height in pixels; height > 0: cell height; fontconfig picks the nearest
-  // available face when `name` is not installed.
+  // available face when `name` is not installed. The face is looked up and opened when text is
+  // first measured or drawn, which throws if no face can be.
   FontFace(const std::string& name, int height);
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -32,9 +33,11 @@ class FontFace {
 
  private:
   struct Impl;
+  Impl& Loaded();
+
   std::string name_;
   int height_;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl> impl_;  // once loaded
 };
 
 }  // namespace toolkit

@@ -6,7 +6,7 @@
 namespace toolkit {
 
 FaceButton::FaceButton(int x, int y, int w, int h, FontFace& face, const std::string& caption)
-    : Fl_Button(x, y, w, h), caption_(caption), text_(face, caption) {}
+    : Fl_Button(x, y, w, h), face_(face), caption_(caption) {}
 
 int FaceButton::handle(int event) {
   // FLTK's button answers Space only; a focused push button of the classic desktop answers
@@ -26,8 +26,9 @@ void FaceButton::draw() {
   const Fl_Boxtype pressed = down_box() ? down_box() : fl_down(box());
   draw_box(value() ? pressed : box(), value() ? selection_color() : color());
   fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
-  const TSize cell = text_.Extent();
-  text_.Draw(x() + (w() - cell.cx) / 2, y() + (h() - cell.cy) / 2);
+  if (!text_) text_.emplace(face_, caption_);
+  const TSize cell = text_->Extent();
+  text_->Draw(x() + (w() - cell.cx) / 2, y() + (h() - cell.cy) / 2);
   if (Fl::focus() == this) draw_focus();
 }
 

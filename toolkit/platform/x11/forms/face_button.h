@@ -4,6 +4,7 @@
 
 #include <FL/Fl_Button.H>
 
+#include <optional>
 #include <string>
 
 #include "toolkit/platform/x11/forms/face_text.h"
@@ -22,8 +23,11 @@ class FaceButton : public Fl_Button {
   void draw() override;
 
  private:
+  FontFace& face_;
   std::string caption_;
-  FaceText text_;
+  // Rendered when the button is first drawn: a program's window is mapped before fontconfig
+  // reads its configuration, as a plain FLTK window's is before it loads its font.
+  std::optional<FaceText> text_;
 };
 
 }  // namespace toolkit

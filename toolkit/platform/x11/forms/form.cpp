@@ -38,10 +38,11 @@ TPoint RootPoint(int left, int top) {
 }  // namespace
 
 struct TForm::Impl {
-  explicit Impl(const FormLayout& layout)
-      : window(RootPoint(layout.Left, layout.Top).x, RootPoint(layout.Left, layout.Top).y,
-               ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
-        surface(window.w(), window.h(), layout.Color),
+  explicit Impl(const FormLayout& layout) : Impl(layout, RootPoint(layout.Left, layout.Top)) {}
+  // The monitors are read once, each reading being a round trip to the server.
+  Impl(const FormLayout& layout, TPoint corner)
+      : window(corner.x, corner.y, ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
+        surface(0, 0, layout.Color),
         canvas(surface),
         left(layout.Left),
         top(layout.Top) {
@@ -63,8 +64,20 @@ struct TForm::Impl {
     outer_size.reset();
   }
 
+  // The surface takes the client size, every pixel the face colour, when it is first drawn on or
+  // shown during a handler: filling it sooner would put over a megabyte of fresh memory to clear
+  // before the window is mapped.
+  Surface& SizedSurface() {
+    if (!surface_sized) {
+      surface.Reset(window.w(), window.h(), window.FaceColor());
+      surface_sized = true;
+    }
+    return surface;
+  }
+
   FormWindow window;
-  Surface surface;
+  Surface surface;  // empty until SizedSurface
+  bool surface_sized = false;
   TCanvas canvas;
   int left;  // from the primary monitor's corner
   int top;
@@ -98,7 +111,7 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
   });
 
   window.on_client_resized = [impl = impl_.get()](int width, int height) {
-    impl->surface.Reset(width, height, impl->window.FaceColor());
+    if (impl->surface_sized) impl->surface.Reset(width, height, impl->window.FaceColor());
   };
   impl_->surface.SetChangeListener(
       [impl = impl_.get()](const Rect& r) { impl->window.Present(impl->surface, r); });
@@ -125,7 +138,10 @@ void TForm::SetCaption(const std::string& caption) {
   SetWindowNames(impl_->window);
 }
 
-TCanvas& TForm::Canvas() { return impl_->canvas; }
+TCanvas& TForm::Canvas() {
+  impl_->SizedSurface();
+  return impl_->canvas;
+}
 
 void TForm::Show() {
   impl_->window.ShowFramed();
@@ -146,7 +162,7 @@ TNotifyEvent TForm::WhileHandling(const TNotifyEvent& handler) {
       Busy(FormWindow& w, const Surface& s) : window(w) { window.BeginBusy(s); }
       ~Busy() { window.EndBusy(); }
       FormWindow& window;
-    } busy(impl->window, impl->surface);
+    } busy(impl->window, impl->SizedSurface());
     handler(sender);
   };
 }
