@@ -9,7 +9,6 @@
 namespace montage {
 
 struct Variant {
-  int number;
   // nullopt: W and H are the form's outer size, read whenever a step needs them.
   std::optional<toolkit::TSize> fixed_area;
   // nullopt: the stamps' placement range follows W and H (W - 287, H - 216).
@@ -19,7 +18,6 @@ struct Variant {
 };
 
 inline constexpr Variant kVariant5{
-    .number = 5,
     .fixed_area = std::nullopt,
     .fixed_placement = std::nullopt,
     .pause_steps = 300'000'000,
@@ -27,7 +25,6 @@ inline constexpr Variant kVariant5{
 };
 
 inline constexpr Variant kVariant4{
-    .number = 4,
     .fixed_area = toolkit::TSize{1024, 768},
     .fixed_placement = toolkit::TSize{800, 450},
     .pause_steps = 100'000'000,

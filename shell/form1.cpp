@@ -24,7 +24,7 @@ class FormServices : public montage::SystemServices {
 
 }  // namespace
 
-TForm1::TForm1(const toolkit::FormLayout& layout, const MontageProgram& program)
+TForm1::TForm1(const toolkit::FormLayout& layout, const shell::Program& program)
     : TForm(layout), Button1(&FindButton("Button1")), program_(program) {
   Publish("Button1Click", [this](toolkit::TObject* Sender) { Button1Click(Sender); });
 }

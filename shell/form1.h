@@ -2,18 +2,10 @@
 // The main window both programs share: one Start button whose click runs the montage. Each
 // program's unit (image5, image4) gives it its stored layout and its montage.
 
-#include "montage/variant.h"
-#include "toolkit/edition.h"
+#include "shell/program.h"
 #include "toolkit/forms/button.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/forms/layout.h"
-
-// What a program's Start runs: its variant of the montage, with the texts of the toolkit's edition
-// the program ships with.
-struct MontageProgram {
-  const montage::Variant& variant;
-  toolkit::Edition texts;
-};
 
 class TForm1 : public toolkit::TForm {
  public:
@@ -25,9 +17,9 @@ class TForm1 : public toolkit::TForm {
   void Button1Click(toolkit::TObject* Sender);
 
  private:
-  TForm1(const toolkit::FormLayout& layout, const MontageProgram& program);
+  TForm1(const toolkit::FormLayout& layout, const shell::Program& program);
 
-  MontageProgram program_;
+  shell::Program program_;
 };
 
 extern TForm1* Form1;

@@ -2,6 +2,7 @@
 
 #include "montage/run.h"
 #include "montage/system_services.h"
+#include "shell/program.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/core/color.h"
@@ -75,14 +76,11 @@ class ScriptedServices : public montage::SystemServices {
 }  // namespace
 
 RenderResult RenderMontage(const RenderOptions& options, const FrameSink& on_frame) {
-  // As the two programs pair them: variant 5 ships with the toolkit's fifth edition, 4 with the
-  // fourth.
-  const bool five = options.variant == 5;
-  const montage::Variant& variant = five ? montage::kVariant5 : montage::kVariant4;
-  const toolkit::Edition texts = five ? toolkit::Edition::Five : toolkit::Edition::Four;
+  const shell::Program& program = options.variant == 5 ? shell::kVorlenta5 : shell::kVorlenta4;
+  const montage::Variant& variant = program.variant;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
   toolkit::TCanvas canvas(result.surface);
-  ScriptedServices services(options, texts, variant.stop_row, result.surface, on_frame);
+  ScriptedServices services(options, program.texts, variant.stop_row, result.surface, on_frame);
   try {
     montage::Run(variant, canvas, services);
   } catch (const toolkit::Exception& e) {
