@@ -35,8 +35,8 @@ void StampPhotograph(toolkit::TCanvas& canvas, RunServices& services, toolkit::T
 }  // namespace
 
 void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services) {
-  toolkit::TPoint pointer = services.GetCursorPos();
-  services.Randomize();
+  toolkit::TPoint pointer = services.PointerPosition();
+  services.SeedRandom();
 
   DrawBackground(canvas, Area(variant, services));
   canvas.Pen.Color = kTextPen;
@@ -51,12 +51,12 @@ void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services
       DrawFrame(canvas, static_cast<int>(n), Area(variant, services));
     }
     ++n;
-    const double r1 = services.Random();
-    const double r2 = services.Random();
+    const double r1 = services.RandomFraction();
+    const double r2 = services.RandomFraction();
     const toolkit::TSize range = PlacementRange(variant, Area(variant, services));
     StampPhotograph(canvas, services, StampPosition(range, r1, r2));
     services.Pause(variant.pause_steps);
-    pointer = services.GetCursorPos();
+    pointer = services.PointerPosition();
   }
 }
 

@@ -22,12 +22,12 @@ class RunServices {
  public:
   virtual ~RunServices() = default;
   // The pointer in screen coordinates.
-  virtual toolkit::TPoint GetCursorPos() = 0;
+  virtual toolkit::TPoint PointerPosition() = 0;
   // The form's outer size (frame and caption included), read each time a step needs it.
   virtual toolkit::TSize FormSize() = 0;
-  virtual void Randomize() = 0;
+  virtual void SeedRandom() = 0;
   // Uniform on [0, 1).
-  virtual double Random() = 0;
+  virtual double RandomFraction() = 0;
   // A new picture loaded from the file; its errors speak the program's edition of the toolkit.
   virtual toolkit::TBitmap LoadPicture(const std::string& file_name) = 0;
   virtual void Pause(std::int32_t steps) = 0;

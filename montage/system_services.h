@@ -13,8 +13,8 @@ class SystemServices : public RunServices {
   // `texts`: the edition of the toolkit the program ships with, whose messages its errors carry.
   explicit SystemServices(toolkit::Edition texts) : texts_(texts) {}
 
-  void Randomize() override { random_.Randomize(); }
-  double Random() override { return random_.Random(); }
+  void SeedRandom() override { random_.Randomize(); }
+  double RandomFraction() override { return random_.Random(); }
   toolkit::TBitmap LoadPicture(const std::string& file_name) override;
   void Pause(std::int32_t steps) override;
 

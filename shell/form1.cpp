@@ -15,7 +15,7 @@ class FormServices : public montage::SystemServices {
   FormServices(const toolkit::TForm& form, toolkit::Edition texts)
       : SystemServices(texts), form_(form) {}
 
-  toolkit::TPoint GetCursorPos() override { return toolkit::GetCursorPos(); }
+  toolkit::TPoint PointerPosition() override { return toolkit::GetCursorPos(); }
   toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
 
  private:

@@ -26,15 +26,15 @@ class ScriptedServices : public montage::SystemServices {
         on_frame_(on_frame) {}
 
   // Every stop test but the first follows a pass: the surface is what the window shows then.
-  toolkit::TPoint GetCursorPos() override {
+  toolkit::TPoint PointerPosition() override {
     if (stop_tests_ > 0) Frame(stop_tests_);
     const bool above = stop_tests_++ < options_.passes;
     return {0, above ? stop_row_ - 1 : stop_row_};
   }
   // The first pass's first draw comes right after the fill and the corner text.
-  double Random() override {
+  double RandomFraction() override {
     if (frames_ == 0) Frame(0);
-    return SystemServices::Random();
+    return SystemServices::RandomFraction();
   }
   // A run without passes: the fill and the text are all there is.
   void Finish() {
@@ -45,11 +45,11 @@ class ScriptedServices : public montage::SystemServices {
     const FrameExtents& f = options_.frame;
     return {options_.size.cx + f.left + f.right, options_.size.cy + f.top + f.bottom};
   }
-  void Randomize() override {
+  void SeedRandom() override {
     if (options_.seed) {
       Generator().RandSeed(*options_.seed);
     } else {
-      SystemServices::Randomize();
+      SystemServices::SeedRandom();
     }
   }
   toolkit::TBitmap LoadPicture(const std::string&) override {

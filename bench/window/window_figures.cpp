@@ -40,7 +40,7 @@ class CountedPasses : public montage::SystemServices {
       : SystemServices(toolkit::Edition::Five), form_(form), left_(passes) {}
   // Still asks the server, as a real run does: that round trip also waits until the server has
   // put the pass's pixels on the screen, so presenting is inside the figure.
-  toolkit::TPoint GetCursorPos() override {
+  toolkit::TPoint PointerPosition() override {
     toolkit::GetCursorPos();
     return {0, left_-- > 0 ? 0 : 400};
   }

@@ -49,14 +49,14 @@ class FakeServices : public RunServices {
     log.clear();
   }
 
-  TPoint GetCursorPos() override {
+  TPoint PointerPosition() override {
     log.push_back("cursor");
     const int row = rows[std::min(next_row_++, rows.size() - 1)];
     return {0, row};
   }
   TSize FormSize() override { return form; }
-  void Randomize() override { log.push_back("randomize"); }
-  double Random() override {
+  void SeedRandom() override { log.push_back("randomize"); }
+  double RandomFraction() override {
     log.push_back("random");
     return randoms[next_random_++ % randoms.size()];
   }
