@@ -45,8 +45,6 @@ class TApplication {
   // Shows the main form and serves its messages until it is closed.
   void Run();
 
-  // The program file's name cut at its first full stop.
-  const std::string& Title() const { return title_; }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
   // Calls an event handler; whatever it throws is shown by ShowException and the loop goes on.
@@ -57,7 +55,7 @@ class TApplication {
  private:
   void Adopt(std::unique_ptr<TForm> form);
 
-  std::string title_;
+  std::string title_;  // the program file's name cut at its first full stop
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 

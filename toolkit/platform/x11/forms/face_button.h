@@ -17,8 +17,6 @@ class FaceButton : public Fl_Button {
  public:
   FaceButton(int x, int y, int w, int h, FontFace& face, const std::string& caption);
 
-  const std::string& Caption() const { return caption_; }
-
   int handle(int event) override;
   void draw() override;
 
