@@ -6,7 +6,7 @@
 namespace montage {
 
 toolkit::TBitmap SystemServices::LoadPicture(const std::string& file_name) {
-  toolkit::TBitmap picture(texts_);
+  toolkit::TBitmap picture(edition_);
   picture.LoadFromFile(file_name);
   return picture;
 }

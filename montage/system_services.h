@@ -10,8 +10,8 @@ namespace montage {
 
 class SystemServices : public RunServices {
  public:
-  // `texts`: the edition of the toolkit the program ships with, whose messages its errors carry.
-  explicit SystemServices(toolkit::Edition texts) : texts_(texts) {}
+  // `edition`: the edition of the toolkit the program ships with, whose messages its errors carry.
+  explicit SystemServices(toolkit::Edition edition) : edition_(edition) {}
 
   void SeedRandom() override { random_.Randomize(); }
   double RandomFraction() override { return random_.Random(); }
@@ -22,7 +22,7 @@ class SystemServices : public RunServices {
   toolkit::TRandom& Generator() { return random_; }
 
  private:
-  toolkit::Edition texts_;
+  toolkit::Edition edition_;
   toolkit::TRandom random_;
 };
 

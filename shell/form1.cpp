@@ -12,8 +12,8 @@ namespace {
 // size, read afresh each time so the run follows the window as it is at that step.
 class FormServices : public montage::SystemServices {
  public:
-  FormServices(const toolkit::TForm& form, toolkit::Edition texts)
-      : SystemServices(texts), form_(form) {}
+  FormServices(const toolkit::TForm& form, toolkit::Edition edition)
+      : SystemServices(edition), form_(form) {}
 
   toolkit::TPoint PointerPosition() override { return toolkit::GetCursorPos(); }
   toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
@@ -30,6 +30,6 @@ TForm1::TForm1(const toolkit::FormLayout& layout, const shell::Program& program)
 }
 
 void TForm1::Button1Click(toolkit::TObject* /*Sender*/) {
-  FormServices services(*this, program_.texts);
+  FormServices services(*this, program_.edition);
   montage::Run(program_.variant, Canvas(), services);
 }

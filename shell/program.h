@@ -1,7 +1,7 @@
 #pragma once
-// What makes each program itself when Start runs: its variant of the montage and the texts of the
-// toolkit edition it ships with. The programs' window units and the offscreen renderer, which
-// draws what either program's run draws, take the pairing from here.
+// What makes each program itself when Start runs: its variant of the montage and the edition of
+// the toolkit it ships with, whose messages its errors carry. The programs' window units and the
+// offscreen renderer, which draws what either program's run draws, take the pairing from here.
 
 #include "montage/variant.h"
 #include "toolkit/edition.h"
@@ -10,7 +10,7 @@ namespace shell {
 
 struct Program {
   const montage::Variant& variant;
-  toolkit::Edition texts;
+  toolkit::Edition edition;
 };
 
 inline constexpr Program kVorlenta5{montage::kVariant5, toolkit::Edition::Five};

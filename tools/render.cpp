@@ -17,9 +17,9 @@ namespace {
 // `passes` stop tests and sits on it from then on, so exactly that many passes run.
 class ScriptedServices : public montage::SystemServices {
  public:
-  ScriptedServices(const RenderOptions& options, toolkit::Edition texts, int stop_row,
+  ScriptedServices(const RenderOptions& options, toolkit::Edition edition, int stop_row,
                    const toolkit::Surface& surface, const FrameSink& on_frame)
-      : SystemServices(texts),
+      : SystemServices(edition),
         options_(options),
         stop_row_(stop_row),
         surface_(surface),
@@ -80,7 +80,7 @@ RenderResult RenderMontage(const RenderOptions& options, const FrameSink& on_fra
   const montage::Variant& variant = program.variant;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
   toolkit::TCanvas canvas(result.surface);
-  ScriptedServices services(options, program.texts, variant.stop_row, result.surface, on_frame);
+  ScriptedServices services(options, program.edition, variant.stop_row, result.surface, on_frame);
   try {
     montage::Run(variant, canvas, services);
   } catch (const toolkit::Exception& e) {

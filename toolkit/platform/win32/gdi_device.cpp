@@ -45,7 +45,7 @@ class Selection {
 
 // Wine shows drawing done from a handler that has not yet returned only once GDI's batch is
 // flushed; the montage draws for as long as it runs without returning. Harmless on Windows.
-void Finished() { GdiFlush(); }
+void FlushToScreen() { GdiFlush(); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void GdiDevice::Rectangle(const Rect& r, TColor pen, std::optional<TColor> fill)
   const Selection pen_selection(dc_, pen_object.Get());
   const Selection brush_selection(dc_, fill ? brush_object.Get() : GetStockObject(NULL_BRUSH));
   ::Rectangle(dc_, r.left, r.top, r.right, r.bottom);
-  Finished();
+  FlushToScreen();
 }
 
 void GdiDevice::PaintText(int x, int y, const std::string& utf8, const TFont& font,
@@ -77,7 +77,7 @@ void GdiDevice::PaintText(int x, int y, const std::string& utf8, const TFont& fo
     SetBkMode(dc_, TRANSPARENT);
   }
   ExtTextOutW(dc_, x, y, 0, nullptr, text.data(), static_cast<UINT>(text.size()), nullptr);
-  Finished();
+  FlushToScreen();
 }
 
 TSize GdiDevice::MeasureText(const std::string& utf8, const TFont& font) {
@@ -106,7 +106,7 @@ void GdiDevice::PaintPixels(int x, int y, const Pixmap& pixels) {
   const auto height = static_cast<UINT>(pixels.Height());
   SetDIBitsToDevice(dc_, x, y, static_cast<DWORD>(pixels.Width()), height, 0, 0, 0, height,
                     dib_.data(), &info, DIB_RGB_COLORS);
-  Finished();
+  FlushToScreen();
 }
 
 HFONT GdiDevice::Font(const TFont& font) {
