@@ -9,6 +9,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/screen.h"
+#include "tests/e2e/x_text.h"
 #include "toolkit/platform/x11/font_face.h"
 #include "toolkit/platform/x11/surface.h"
 
@@ -16,24 +17,6 @@ namespace e2e {
 namespace {
 
 constexpr toolkit::TColor kInk = toolkit::RGB(0, 0, 0);
-
-// A text property decoded by its own encoding (STRING is Latin-1, UTF8_STRING is UTF-8, ...);
-// nullopt when the window has none.
-std::optional<std::string> DecodedText(Display* display, Window w, const char* property) {
-  XTextProperty text{};
-  if (!XGetTextProperty(display, w, &text, XInternAtom(display, property, False))) {
-    return std::nullopt;
-  }
-  char** list = nullptr;
-  int count = 0;
-  std::optional<std::string> out;
-  if (Xutf8TextPropertyToTextList(display, &text, &list, &count) == Success && count > 0) {
-    out = list[0];
-  }
-  if (list) XFreeStringList(list);
-  XFree(text.value);
-  return out;
-}
 
 class Texts : public ::testing::TestWithParam<std::string> {
  protected:
