@@ -13,7 +13,7 @@ constexpr const char* kCornerText = "qo";
 
 void DrawBackground(toolkit::TCanvas& canvas, toolkit::TSize area) {
   canvas.Pen.Color = kBackground;
-  canvas.Brush.SetColor(kBackground);
+  canvas.Brush.Color = kBackground;
   canvas.Rectangle(0, 0, area.cx, area.cy);
 }
 
@@ -21,7 +21,7 @@ void DrawFrame(toolkit::TCanvas& canvas, int n, toolkit::TSize area) {
   const toolkit::TColor color = kFrameColors[static_cast<std::size_t>(n - 1)];
   canvas.Pen.Color = color;
   // Giving the brush a colour makes it solid again after the text's clear brush.
-  canvas.Brush.SetColor(color);
+  canvas.Brush.Color = color;
   const toolkit::Rect r = FrameCorners(n, area);
   canvas.Rectangle(r.left, r.top, r.right, r.bottom);
 }
@@ -40,7 +40,7 @@ void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services
 
   DrawBackground(canvas, Area(variant, services));
   canvas.Pen.Color = kTextPen;
-  canvas.Brush.SetStyle(toolkit::bsClear);
+  canvas.Brush.Style = toolkit::bsClear;
   const toolkit::TPoint text = CornerTextPosition(Area(variant, services));
   canvas.TextOut(text.x, text.y, kCornerText);
 

@@ -10,8 +10,8 @@ namespace toolkit {
 namespace {
 
 std::optional<TColor> BrushFill(const TBrush& brush) {
-  if (brush.Style() == bsClear) return std::nullopt;
-  return brush.Color();
+  if (brush.Style == bsClear) return std::nullopt;
+  return brush.Color;
 }
 
 }  // namespace

@@ -14,20 +14,39 @@ struct TPen {
 
 enum TBrushStyle { bsSolid, bsClear };
 
+// Written as the run writes it, `Brush.Color = c` and `Brush.Style = bsClear`, like the pen's
+// colour. Its colour is a property because of the rule: a brush given a colour paints again.
 class TBrush {
  public:
-  TColor Color() const { return color_; }
-  // A brush given a colour paints again, as GDI's does.
-  void SetColor(TColor color) {
-    color_ = color;
-    style_ = bsSolid;
+  class ColorProperty {
+   public:
+    explicit ColorProperty(TBrush& brush) : brush_(brush) {}
+    ColorProperty& operator=(TColor color) {
+      brush_.color_ = color;
+      brush_.Style = bsSolid;
+      return *this;
+    }
+    ColorProperty& operator=(const ColorProperty& other) { return *this = TColor(other); }
+    operator TColor() const { return brush_.color_; }
+
+   private:
+    TBrush& brush_;
+  };
+
+  TBrush() = default;
+  // The property stays bound to its own brush.
+  TBrush(const TBrush& other) : Style(other.Style), color_(other.color_) {}
+  TBrush& operator=(const TBrush& other) {
+    Style = other.Style;
+    color_ = other.color_;
+    return *this;
   }
-  TBrushStyle Style() const { return style_; }
-  void SetStyle(TBrushStyle style) { style_ = style; }
+
+  ColorProperty Color{*this};
+  TBrushStyle Style = bsSolid;
 
  private:
   TColor color_ = RGB(255, 255, 255);
-  TBrushStyle style_ = bsSolid;
 };
 
 struct TFont {

@@ -87,7 +87,7 @@ TEST_P(RectangleCornersTest, PutsTheCornersInOrderAndSkipsEmptyRectangles) {
   const CornersCase& c = GetParam();
   Recorded rec;
   rec.canvas->Pen.Color = kPen;
-  rec.canvas->Brush.SetColor(kFill);
+  rec.canvas->Brush.Color = kFill;
   rec.canvas->Rectangle(c.x1, c.y1, c.x2, c.y2);
   std::vector<RectangleCall> expected;
   if (c.drawn) expected.push_back({*c.drawn, kPen, kFill});
@@ -109,21 +109,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, RectangleCornersTest,
 
 TEST(BrushTest, SettingTheColourMakesAClearBrushSolidAgain) {
   TBrush brush;
-  brush.SetStyle(bsClear);
-  brush.SetColor(kFill);
-  EXPECT_EQ(brush.Style(), bsSolid);
-  EXPECT_EQ(brush.Color(), kFill);
+  brush.Style = bsClear;
+  brush.Color = kFill;
+  EXPECT_EQ(brush.Style, bsSolid);
+  EXPECT_EQ(TColor(brush.Color), kFill);
+}
+
+TEST(BrushTest, ACopysColourAndStyleAreItsOwn) {
+  TBrush original;
+  original.Color = kFill;
+  original.Style = bsClear;
+  TBrush copy = original;
+  copy.Color = kInk;
+  TBrush assigned;
+  assigned = original;
+  assigned.Color = kPen;
+  EXPECT_EQ(TColor(original.Color), kFill);
+  EXPECT_EQ(original.Style, bsClear);
+  EXPECT_EQ(TColor(copy.Color), kInk);
+  EXPECT_EQ(copy.Style, bsSolid);
+  EXPECT_EQ(TColor(assigned.Color), kPen);
 }
 
 TEST(CanvasBrushTest, AClearBrushFillsNothingUntilItIsGivenAColourAgain) {
   Recorded rec;
   rec.canvas->Pen.Color = kPen;
-  rec.canvas->Brush.SetColor(kFill);
-  rec.canvas->Brush.SetStyle(bsClear);
+  rec.canvas->Brush.Color = kFill;
+  rec.canvas->Brush.Style = bsClear;
   rec.canvas->Rectangle(0, 0, 5, 5);
   rec.canvas->Pen.Color = kInk;  // the pen alone does not make the brush paint again
   rec.canvas->Rectangle(0, 0, 5, 5);
-  rec.canvas->Brush.SetColor(kFill);
+  rec.canvas->Brush.Color = kFill;
   rec.canvas->Rectangle(0, 0, 5, 5);
   const Rect r{0, 0, 5, 5};
   EXPECT_EQ(rec.device->rectangles, (std::vector<RectangleCall>{
@@ -137,9 +153,9 @@ TEST(CanvasTextTest, TextTakesTheFontAndItsColourAndTheBrushOnlyForItsBackground
   Recorded rec;
   rec.canvas->Pen.Color = kPen;  // the pen never colours text
   rec.canvas->Font.Color = kInk;
-  rec.canvas->Brush.SetColor(kFill);
+  rec.canvas->Brush.Color = kFill;
   rec.canvas->TextOut(10, 5, "qo");
-  rec.canvas->Brush.SetStyle(bsClear);
+  rec.canvas->Brush.Style = bsClear;
   rec.canvas->TextOut(-3, 400, "Montage multicoloré");
   rec.canvas->Font = TFont{"Other Face", 20, kPen};
   rec.canvas->TextOut(1, 2, "");
@@ -165,7 +181,7 @@ TEST(CanvasDrawTest, HandsThePicturesOwnPixelsOverAtThePosition) {
   Recorded rec;
   TBitmap picture(Edition::Five);
   picture.Pixels().Reset(5, 4, kInk);
-  rec.canvas->Brush.SetStyle(bsClear);  // neither brush nor pen touches a picture
+  rec.canvas->Brush.Style = bsClear;  // neither brush nor pen touches a picture
   rec.canvas->Draw(-2, 7, picture);
   EXPECT_EQ(rec.device->pictures, (std::vector<PixelsCall>{{-2, 7, &picture.Pixels()}}));
   EXPECT_TRUE(rec.device->rectangles.empty());

@@ -21,8 +21,8 @@ TEST_P(RectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   Surface surface(kRectanglePage.cx, kRectanglePage.cy, kPaper);
   TCanvas canvas(surface);
   canvas.Pen.Color = kPen;
-  canvas.Brush.SetColor(kFill);
-  if (!c.solid) canvas.Brush.SetStyle(bsClear);
+  canvas.Brush.Color = kFill;
+  if (!c.solid) canvas.Brush.Style = bsClear;
   canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
 
   const Rect ordered = OrderedRect(c.x1, c.y1, c.x2, c.y2);
@@ -57,7 +57,7 @@ TEST(TextOutTest, ClearBrushPaintsOnlyGlyphsInTheFontColour) {
   Surface surface(60, 30, kPaper);
   TCanvas canvas(surface);
   canvas.Pen.Color = kPen;  // the pen must not colour text
-  canvas.Brush.SetStyle(bsClear);
+  canvas.Brush.Style = bsClear;
   canvas.TextOut(10, 5, "qo");
 
   int changed = 0;
@@ -77,7 +77,7 @@ TEST(TextOutTest, ClearBrushPaintsOnlyGlyphsInTheFontColour) {
 TEST(TextOutTest, SolidBrushFillsTheTextCellFirst) {
   Surface surface(60, 30, kPaper);
   TCanvas canvas(surface);
-  canvas.Brush.SetColor(kFill);
+  canvas.Brush.Color = kFill;
   canvas.Font.Color = kPen;
   canvas.TextOut(10, 5, "qo");
 

@@ -41,8 +41,8 @@ TEST_P(GdiRectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   const RectangleCase& c = GetParam();
   GdiCanvas g(kRectanglePage.cx, kRectanglePage.cy);
   g.canvas.Pen.Color = kPen;
-  g.canvas.Brush.SetColor(kFill);
-  if (!c.solid) g.canvas.Brush.SetStyle(bsClear);
+  g.canvas.Brush.Color = kFill;
+  if (!c.solid) g.canvas.Brush.Style = bsClear;
   g.canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
 
   const Rect ordered = OrderedRect(c.x1, c.y1, c.x2, c.y2);
@@ -99,7 +99,7 @@ TEST(GdiTextTest, ClearBrushPaintsOnlyGlyphsInTheFontColourInsideTheCell) {
   GdiCanvas g(60, 30);
   g.canvas.Pen.Color = kPen;  // the pen must not colour text
   g.canvas.Font.Color = kInk;
-  g.canvas.Brush.SetStyle(bsClear);
+  g.canvas.Brush.Style = bsClear;
   g.canvas.TextOut(10, 5, "qo");
 
   const TSize cell = g.canvas.TextExtent("qo");
@@ -112,7 +112,7 @@ TEST(GdiTextTest, ClearBrushPaintsOnlyGlyphsInTheFontColourInsideTheCell) {
 
 TEST(GdiTextTest, SolidBrushPaintsExactlyTheMeasuredCellBehindTheGlyphs) {
   GdiCanvas g(60, 30);
-  g.canvas.Brush.SetColor(kFill);
+  g.canvas.Brush.Color = kFill;
   g.canvas.Font.Color = kInk;
   g.canvas.TextOut(10, 5, "qo");
 
