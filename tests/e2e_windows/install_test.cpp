@@ -135,7 +135,7 @@ class Installed : public ::testing::Test {
   // What the tests pass on to the next.
   static inline bool installed = false;
   static inline std::set<std::string> before;  // drive C: before the install
-  static inline std::string product_code;       // from the uninstall entry
+  static inline std::string product_code;      // from the uninstall entry
 
   // What the reader says of a shortcut in the installer's Start-menu folder.
   std::optional<std::string> Shortcut(const std::string& program) {
@@ -159,7 +159,8 @@ TEST_F(Installed, PutsTheFilesInTheProgramFilesFolder) {
   ASSERT_TRUE(installed);
   const fs::path folder = wine().LinuxPath(kInstallFolder);
   std::set<std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder)) found.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    found.insert(entry.path().filename().string());
   EXPECT_EQ(found, std::set<std::string>(std::begin(kInstalledFiles), std::end(kInstalledFiles)));
   EXPECT_EQ(Contents(folder / "Quarvelinoth.bmp"), Contents(SamplePhotoPath()));
   for (const char* text : {"README.txt", "copyright.txt", "Quarvelinoth.txt"}) {
@@ -180,8 +181,8 @@ TEST_F(Installed, ShortcutsStartEachProgramInTheInstallFolderWithItsIcon) {
     // Windows puts a per-machine install's shortcuts in the machine's Programs folder; Wine 8's
     // msi in the user's. Either is the Start menu.
     EXPECT_TRUE(Field(*said, "folder") == "common" || Field(*said, "folder") == "user") << *said;
-    EXPECT_TRUE(SamePath(Field(*said, "target"), std::string(kInstallFolder) + "\\" + program +
-                                                     ".exe"))
+    EXPECT_TRUE(
+        SamePath(Field(*said, "target"), std::string(kInstallFolder) + "\\" + program + ".exe"))
         << *said;
     EXPECT_TRUE(SamePath(Field(*said, "workdir"), kInstallFolder)) << *said;
     const std::string icon = Field(*said, "icon");
@@ -243,8 +244,7 @@ TEST_F(Installed, EachProgramStartedFromItsShortcutStampsTheSamplePhotograph) {
 TEST_F(Installed, UninstallsLeavingNothing) {
   ASSERT_TRUE(installed);
   ASSERT_FALSE(product_code.empty()) << "the uninstall entry was not found";
-  ASSERT_EQ(wine().Run({"msiexec", "/x", Wine::WindowsPath(Installer()), "/qn"}, kMsiexecLimit),
-            0);
+  ASSERT_EQ(wine().Run({"msiexec", "/x", Wine::WindowsPath(Installer()), "/qn"}, kMsiexecLimit), 0);
   const std::set<std::string> after = Tree(wine().DriveC());
   std::vector<std::string> added;
   std::set_difference(after.begin(), after.end(), before.begin(), before.end(),

@@ -182,7 +182,8 @@ std::wstring FindShortcut(const std::wstring& name, std::string& which) {
   } folders[] = {{CSIDL_COMMON_PROGRAMS, "common"}, {CSIDL_PROGRAMS, "user"}};
   for (const auto& folder : folders) {
     wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, folder.csidl, nullptr, SHGFP_TYPE_CURRENT, path))) continue;
+    if (FAILED(SHGetFolderPathW(nullptr, folder.csidl, nullptr, SHGFP_TYPE_CURRENT, path)))
+      continue;
     const std::wstring file = std::wstring(path) + L"\\" + name + L".lnk";
     if (GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
       which = folder.name;
@@ -251,7 +252,8 @@ std::wstring StringValue(HKEY key, const wchar_t* name) {
 bool DescribeProduct(const std::wstring& name, std::string& out) {
   const wchar_t* uninstall = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
   HKEY all = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, uninstall, 0, KEY_READ, &all) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, uninstall, 0, KEY_READ, &all) != ERROR_SUCCESS)
+    return false;
   bool found = false;
   wchar_t sub[256];
   for (DWORD i = 0; !found; ++i) {
@@ -264,8 +266,8 @@ bool DescribeProduct(const std::wstring& name, std::string& out) {
     if (StringValue(entry, L"DisplayName") == name) {
       found = true;
       out += "key " + Utf8(sub) + "\n";
-      for (const wchar_t* value : {L"DisplayName", L"Publisher", L"DisplayVersion", L"DisplayIcon",
-                                   L"UninstallString"}) {
+      for (const wchar_t* value :
+           {L"DisplayName", L"Publisher", L"DisplayVersion", L"DisplayIcon", L"UninstallString"}) {
         out += Utf8(value) + " " + Utf8(StringValue(entry, value)) + "\n";
       }
       // What Windows Installer made of ARPPRODUCTICON, for a product it installed.
@@ -292,8 +294,8 @@ bool ContainsAny(const std::wstring& text, const std::vector<std::wstring>& need
 // (HKLM\Software\Classes: file types and COM, nine tenths of the registry, and slow to walk under
 // qemu) are searched at their first level and in Windows Installer's key only: an installer that
 // registers no file type or COM class writes nowhere else there.
-void Search(HKEY key, const std::wstring& path, const std::vector<std::wstring>& needles,
-            int depth, std::string& out) {
+void Search(HKEY key, const std::wstring& path, const std::vector<std::wstring>& needles, int depth,
+            std::string& out) {
   if (ContainsAny(path, needles)) out += "key " + Utf8(path) + "\n";
   std::vector<wchar_t> name(16384);
   std::vector<BYTE> data(65536);
@@ -323,11 +325,10 @@ void Search(HKEY key, const std::wstring& path, const std::vector<std::wstring>&
   }
   // Deep enough for any real key; a bound against a key that links back to its parent.
   if (depth >= 32) return;
-  const bool classes = CompareStringOrdinal(path.c_str(), -1, L"HKLM\\Software\\Classes", -1,
-                                            TRUE) == CSTR_EQUAL ||
-                       CompareStringOrdinal(path.c_str(), -1,
-                                            L"HKLM\\Software\\Wow6432Node\\Classes", -1,
-                                            TRUE) == CSTR_EQUAL;
+  const bool classes =
+      CompareStringOrdinal(path.c_str(), -1, L"HKLM\\Software\\Classes", -1, TRUE) == CSTR_EQUAL ||
+      CompareStringOrdinal(path.c_str(), -1, L"HKLM\\Software\\Wow6432Node\\Classes", -1, TRUE) ==
+          CSTR_EQUAL;
   for (DWORD i = 0;; ++i) {
     DWORD length = 256;
     wchar_t sub[256];

@@ -132,8 +132,8 @@ int Wine::Run(const std::vector<std::string>& command, std::chrono::seconds limi
 }
 
 std::filesystem::path Wine::LinuxPath(const std::string& windows_path) const {
-  if (windows_path.size() < 3 || (windows_path.compare(0, 3, "C:\\") != 0 &&
-                                  windows_path.compare(0, 3, "c:\\") != 0)) {
+  if (windows_path.size() < 3 ||
+      (windows_path.compare(0, 3, "C:\\") != 0 && windows_path.compare(0, 3, "c:\\") != 0)) {
     throw std::runtime_error("not a path on drive C: " + windows_path);
   }
   std::string rest = windows_path.substr(3);

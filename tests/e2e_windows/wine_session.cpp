@@ -49,7 +49,7 @@ void WineSession::Await() {
   const auto found = desktop_.WaitForWindow(InstanceOf(program_), kCaption, 20s);
   if (!found) {
     throw std::runtime_error(program_ + ".exe showed no window" +
-                             (!process_              ? ""
+                             (!process_             ? ""
                               : process_->Running() ? " and still runs"
                                                     : " and ended"));
   }
