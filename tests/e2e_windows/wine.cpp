@@ -125,6 +125,24 @@ std::optional<std::string> Wine::Read(const std::string& what, const std::string
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+int Wine::Run(const std::vector<std::string>& command, std::chrono::seconds limit) {
+  std::vector<std::string> argv = {VORLENTA_WINE_RUN, prefix_.string(), arch_};
+  argv.insert(argv.end(), command.begin(), command.end());
+  return RunToEnd(e2e::Command(argv, Environment()), limit);
+}
+
+std::filesystem::path Wine::LinuxPath(const std::string& windows_path) const {
+  if (windows_path.size() < 3 ||
+      (windows_path.compare(0, 3, "C:\\") != 0 && windows_path.compare(0, 3, "c:\\") != 0)) {
+    throw std::runtime_error("not a path on drive C: " + windows_path);
+  }
+  std::string rest = windows_path.substr(3);
+  for (char& c : rest) {
+    if (c == '\\') c = '/';
+  }
+  return DriveC() / rest;
+}
+
 std::string Wine::WindowsPath(const std::filesystem::path& path) {
   std::string out = "Z:" + std::filesystem::absolute(path).lexically_normal().string();
   for (char& c : out) {

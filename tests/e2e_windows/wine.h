@@ -36,8 +36,15 @@ class Wine {
   // show.
   std::optional<std::string> Read(const std::string& what, const std::string& argument);
 
+  // Runs a program of the prefix's own (msiexec...) to its end within `limit`; its exit status.
+  int Run(const std::vector<std::string>& command, std::chrono::seconds limit);
+
   // The Windows path of a Linux one, as the programs see it through Wine's drive Z:.
   static std::string WindowsPath(const std::filesystem::path& path);
+  // The Linux path of a Windows one on the prefix's drive C:.
+  std::filesystem::path LinuxPath(const std::string& windows_path) const;
+  // The prefix's drive C:, as Linux sees it.
+  std::filesystem::path DriveC() const { return prefix_ / "drive_c"; }
 
  private:
   std::vector<std::string> WineCommand(const std::string& program) const;

@@ -34,13 +34,24 @@ WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& progra
   }
 }
 
+WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& program, Started)
+    : desktop_(desktop), wine_(wine), program_(program) {
+  Await();
+}
+
 void WineSession::Open(Photo photo) {
   PutPhoto(folder_, photo);
   process_ = wine_.Start(program_, folder_);
+  Await();
+}
+
+void WineSession::Await() {
   const auto found = desktop_.WaitForWindow(InstanceOf(program_), kCaption, 20s);
   if (!found) {
     throw std::runtime_error(program_ + ".exe showed no window" +
-                             (process_->Running() ? " and still runs" : " and ended"));
+                             (!process_             ? ""
+                              : process_->Running() ? " and still runs"
+                                                    : " and ended"));
   }
   window_ = *found;
   const bool painted =
@@ -56,8 +67,10 @@ void WineSession::Open(Photo photo) {
 
 WineSession::~WineSession() {
   process_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  if (!folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
 }
 
 toolkit::Rect WineSession::Client() { return desktop_.ClientRect(window_); }

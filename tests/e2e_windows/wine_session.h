@@ -46,6 +46,10 @@ class WineSession {
  public:
   // Starts `program` ("vorlenta5" or "vorlenta4") and waits until its window shows Start.
   WineSession(Desktop& desktop, Wine& wine, const std::string& program, Photo photo);
+  // Waits for `program`, started some other way (from its shortcut), until its window shows Start.
+  // It has no Folder() and no Process() then.
+  struct Started {};
+  WineSession(Desktop& desktop, Wine& wine, const std::string& program, Started);
   ~WineSession();
 
   const std::string& Program() const { return program_; }
@@ -79,6 +83,8 @@ class WineSession {
  private:
   // Puts the photograph, starts the program and waits for its window.
   void Open(Photo photo);
+  // Waits for the program's window, until it shows Start and rests in its place.
+  void Await();
 
   Desktop& desktop_;
   Wine& wine_;
