@@ -170,6 +170,9 @@ TEST_F(Installed, PutsTheFilesInTheProgramFilesFolder) {
   EXPECT_NE(copyright.find("MIT"), std::string::npos) << "copyright.txt names no MIT licence";
   EXPECT_NE(copyright.find("Permission is hereby granted"), std::string::npos)
       << "copyright.txt holds no licence text";
+  EXPECT_NE(copyright.find("GNU GENERAL PUBLIC LICENSE\r\n                       Version 2"),
+            std::string::npos)
+      << "copyright.txt lacks the photograph's licence text";
 }
 
 TEST_F(Installed, ShortcutsStartEachProgramInTheInstallFolderWithItsIcon) {
