@@ -31,12 +31,12 @@ class FileSnapshot {
   std::span<const std::uint8_t> Bytes() const { return bytes_; }
 
  private:
+  // The platform's part: at most `count` bytes read on from where the last read ended, 0 at the
+  // end of the file; throws std::system_error when reading fails.
+  std::size_t ReadSome(std::uint8_t* into, std::size_t count);
+
   std::string file_name_;
-#ifdef _WIN32
-  void* handle_;  // a HANDLE, named without <windows.h>, whose macros would rewrite our names
-#else
-  int fd_;
-#endif
+  std::intptr_t handle_;  // the system's own handle of the open file, whatever its type
   std::uint64_t size_ = 0;
   std::vector<std::uint8_t> bytes_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The pointer's position on the screen, asked of the X server directly: it answers while the
+// The pointer's position on the screen, asked of the window system directly: it answers while the
 // message loop is not served, which is when a running handler needs it.
 
 #include "toolkit/core/rect.h"

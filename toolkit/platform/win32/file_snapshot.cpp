@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <limits>
-#include <new>
 
 #include "toolkit/platform/win32/wide_text.h"
 
@@ -26,12 +24,13 @@ FileSnapshot::FileSnapshot(const std::string& file_name) : file_name_(file_name)
   // Sharing reads only: while the snapshot is taken nobody may write the file, and a writer that
   // holds it already keeps us out. The quality-of-service flags keep a named pipe's server from
   // acting as this user, should the name be one.
-  handle_ =
+  const HANDLE file =
       CreateFileW(Utf16(file_name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | SECURITY_SQOS_PRESENT |
                       SECURITY_ANONYMOUS,
                   nullptr);
-  if (handle_ == INVALID_HANDLE_VALUE) ThrowSystemError(GetLastError(), file_name);
+  if (file == INVALID_HANDLE_VALUE) ThrowSystemError(GetLastError(), file_name);
+  handle_ = reinterpret_cast<std::intptr_t>(file);
 
   // A directory never opens here (that needs backup semantics); pipes and devices do, and are
   // refused as a parameter that names no file, as the Linux side refuses them.
@@ -39,42 +38,28 @@ FileSnapshot::FileSnapshot(const std::string& file_name) : file_name_(file_name)
   LARGE_INTEGER size{};
   // GetFileType leaves the last error alone when it succeeds, and sets it when it can't tell.
   SetLastError(NO_ERROR);
-  if (const DWORD type = GetFileType(handle_); type != FILE_TYPE_DISK) {
+  if (const DWORD type = GetFileType(file); type != FILE_TYPE_DISK) {
     error = type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR ? GetLastError()
                                                                     : ERROR_INVALID_PARAMETER;
-  } else if (!GetFileSizeEx(handle_, &size)) {
+  } else if (!GetFileSizeEx(file, &size)) {
     error = GetLastError();
   }
   if (error != ERROR_SUCCESS) {
-    CloseHandle(handle_);
+    CloseHandle(file);
     ThrowSystemError(error, file_name);
   }
   size_ = static_cast<std::uint64_t>(size.QuadPart);
 }
 
-FileSnapshot::~FileSnapshot() { CloseHandle(handle_); }
+FileSnapshot::~FileSnapshot() { CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
 
-void FileSnapshot::ReadUpTo(std::uint64_t n) {
-  const std::uint64_t target = std::min(n, size_);
-  if (bytes_.size() >= target) return;
-  // A 32-bit program can't hold what it can't address.
-  if (target > std::numeric_limits<std::size_t>::max()) throw std::bad_alloc();
-  std::size_t filled = bytes_.size();
-  bytes_.resize(static_cast<std::size_t>(target));
-  while (filled < bytes_.size()) {
-    const DWORD wanted = static_cast<DWORD>(std::min(bytes_.size() - filled, kMaxReadChunk));
-    DWORD got = 0;
-    if (!ReadFile(handle_, bytes_.data() + filled, wanted, &got, nullptr)) {
-      ThrowSystemError(GetLastError(), file_name_);
-    }
-    if (got == 0) {
-      // Shrank since it was opened: the snapshot is what was there.
-      size_ = filled;
-      break;
-    }
-    filled += got;
+std::size_t FileSnapshot::ReadSome(std::uint8_t* into, std::size_t count) {
+  DWORD got = 0;
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), into,
+                static_cast<DWORD>(std::min(count, kMaxReadChunk)), &got, nullptr)) {
+    ThrowSystemError(GetLastError(), file_name_);
   }
-  bytes_.resize(filled);
+  return got;
 }
 
 }  // namespace toolkit
