@@ -8,6 +8,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/runtime_startup.h"
+#include "toolkit/platform/x11/raster_device.h"
 #include "toolkit/platform/x11/surface.h"
 #include "tools/render.h"
 
@@ -25,7 +26,7 @@ BENCHMARK(BM_LoadSamplePhotograph)->Unit(benchmark::kMicrosecond);
 void BM_StampPass(benchmark::State& state) {
   toolkit::Surface surface(shell::kImage5ClientSize.cx, shell::kImage5ClientSize.cy,
                            toolkit::clBtnFace);
-  toolkit::TCanvas canvas(surface);
+  toolkit::TCanvas canvas = toolkit::RasterCanvas(surface);
   int x = 0;
   for (auto _ : state) {
     toolkit::TBitmap picture(toolkit::Edition::Five);

@@ -12,14 +12,11 @@
 namespace toolkit {
 
 class CanvasDevice;
-class Surface;
 class TBitmap;
 
 class TCanvas {
  public:
   explicit TCanvas(std::unique_ptr<CanvasDevice> device);
-  // Draws on a raster surface it does not own, with the desktop's fonts (the Linux builds' device).
-  explicit TCanvas(Surface& surface);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;

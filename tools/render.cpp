@@ -8,6 +8,7 @@
 #include "toolkit/core/color.h"
 #include "toolkit/error_report.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/platform/x11/raster_device.h"
 
 namespace tools {
 
@@ -79,7 +80,7 @@ RenderResult RenderMontage(const RenderOptions& options, const FrameSink& on_fra
   const shell::Program& program = options.variant == 5 ? shell::kVorlenta5 : shell::kVorlenta4;
   const montage::Variant& variant = program.variant;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
-  toolkit::TCanvas canvas(result.surface);
+  toolkit::TCanvas canvas = toolkit::RasterCanvas(result.surface);
   ScriptedServices services(options, program.edition, variant.stop_row, result.surface, on_frame);
   try {
     montage::Run(variant, canvas, services);

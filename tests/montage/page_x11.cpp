@@ -1,5 +1,6 @@
 #include "tests/montage/page.h"
 #include "toolkit/canvas.h"
+#include "toolkit/platform/x11/raster_device.h"
 #include "toolkit/platform/x11/surface.h"
 
 namespace montage_test {
@@ -8,7 +9,7 @@ namespace montage_test {
 struct Page::Impl {
   Impl(toolkit::TSize size, toolkit::TColor paper) : surface(size.cx, size.cy, paper) {}
   toolkit::Surface surface;
-  toolkit::TCanvas canvas{surface};
+  toolkit::TCanvas canvas = toolkit::RasterCanvas(surface);
 };
 
 Page::Page(toolkit::TSize size, toolkit::TColor paper)

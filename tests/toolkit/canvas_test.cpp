@@ -7,6 +7,7 @@
 
 #include "tests/toolkit/device_cases.h"
 #include "toolkit/bitmap.h"
+#include "toolkit/platform/x11/raster_device.h"
 #include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
@@ -19,7 +20,7 @@ class RectangleTest : public testing::TestWithParam<RectangleCase> {};
 TEST_P(RectangleTest, PaintsOutlineWithPenAndInsideWithBrush) {
   const RectangleCase& c = GetParam();
   Surface surface(kRectanglePage.cx, kRectanglePage.cy, kPaper);
-  TCanvas canvas(surface);
+  TCanvas canvas = RasterCanvas(surface);
   canvas.Pen.Color = kPen;
   canvas.Brush.Color = kFill;
   if (!c.solid) canvas.Brush.Style = bsClear;
@@ -55,7 +56,7 @@ std::vector<TColor> ChangedColours(const Surface& surface, int* count) {
 
 TEST(TextOutTest, ClearBrushPaintsOnlyGlyphsInTheFontColour) {
   Surface surface(60, 30, kPaper);
-  TCanvas canvas(surface);
+  TCanvas canvas = RasterCanvas(surface);
   canvas.Pen.Color = kPen;  // the pen must not colour text
   canvas.Brush.Style = bsClear;
   canvas.TextOut(10, 5, "qo");
@@ -76,7 +77,7 @@ TEST(TextOutTest, ClearBrushPaintsOnlyGlyphsInTheFontColour) {
 
 TEST(TextOutTest, SolidBrushFillsTheTextCellFirst) {
   Surface surface(60, 30, kPaper);
-  TCanvas canvas(surface);
+  TCanvas canvas = RasterCanvas(surface);
   canvas.Brush.Color = kFill;
   canvas.Font.Color = kPen;
   canvas.TextOut(10, 5, "qo");
@@ -100,7 +101,7 @@ TEST(TextOutTest, SolidBrushFillsTheTextCellFirst) {
 
 TEST(TextOutTest, CellIsElevenPixelCharactersOnOneLine) {
   Surface surface(10, 10, kPaper);
-  TCanvas canvas(surface);
+  TCanvas canvas = RasterCanvas(surface);
   const TSize cell = canvas.TextExtent("qo");
   // An 11-pixel character height gives a cell of about 13 pixels, like the form's TextHeight.
   EXPECT_GE(cell.cy, 12);
@@ -114,7 +115,7 @@ class DrawTest : public testing::TestWithParam<DrawCase> {};
 TEST_P(DrawTest, CopiesThePictureAtNaturalSizeAndClips) {
   const DrawCase& c = GetParam();
   Surface surface(kDrawPage.cx, kDrawPage.cy, kPaper);
-  TCanvas canvas(surface);
+  TCanvas canvas = RasterCanvas(surface);
   canvas.Draw(c.x, c.y, NumberedPicture());
   for (int y = 0; y < surface.Height(); ++y) {
     for (int x = 0; x < surface.Width(); ++x) {
@@ -129,7 +130,7 @@ TEST(SurfaceTest, ReportsEachOperationOnceClippedAndSkipsInvisibleOnes) {
   Surface surface(20, 10, kPaper);
   std::vector<Rect> changes;
   surface.SetChangeListener([&](const Rect& r) { changes.push_back(r); });
-  TCanvas canvas(surface);
+  TCanvas canvas = RasterCanvas(surface);
   canvas.Rectangle(-5, 2, 4, 30);
   canvas.Rectangle(30, 30, 40, 40);
   canvas.Draw(15, 8, NumberedPicture({10, 10}));

@@ -1,12 +1,11 @@
 #include "toolkit/platform/x11/raster_device.h"
 
-#include "toolkit/canvas.h"
 #include "toolkit/platform/x11/font_face.h"
 #include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
 
-TCanvas::TCanvas(Surface& surface) : TCanvas(std::make_unique<RasterDevice>(surface)) {}
+TCanvas RasterCanvas(Surface& surface) { return TCanvas(std::make_unique<RasterDevice>(surface)); }
 
 RasterDevice::RasterDevice(Surface& surface) : surface_(surface) {}
 RasterDevice::~RasterDevice() = default;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "toolkit/canvas.h"
 #include "toolkit/canvas_device.h"
 
 namespace toolkit {
@@ -30,5 +31,8 @@ class RasterDevice : public CanvasDevice {
   Surface& surface_;
   std::unique_ptr<FontFace> face_;
 };
+
+// A canvas drawing on `surface`, which it does not own, with the desktop's fonts.
+TCanvas RasterCanvas(Surface& surface);
 
 }  // namespace toolkit

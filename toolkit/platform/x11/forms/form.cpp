@@ -13,6 +13,7 @@
 #include "toolkit/platform/x11/forms/form_window.h"
 #include "toolkit/platform/x11/forms/monitors.h"
 #include "toolkit/platform/x11/forms/window_names.h"
+#include "toolkit/platform/x11/raster_device.h"
 #include "toolkit/platform/x11/surface.h"
 
 namespace toolkit {
@@ -43,7 +44,7 @@ struct TForm::Impl {
   Impl(const FormLayout& layout, TPoint corner)
       : window(corner.x, corner.y, ClientSizeOf(layout.Size).cx, ClientSizeOf(layout.Size).cy),
         surface(0, 0, layout.Color),
-        canvas(surface),
+        canvas(RasterCanvas(surface)),
         left(layout.Left),
         top(layout.Top) {
     if (const auto* outer = std::get_if<OuterSize>(&layout.Size)) {
