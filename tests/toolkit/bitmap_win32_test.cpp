@@ -14,10 +14,8 @@
 #include "toolkit/exceptions.h"
 #include "toolkit/file_snapshot.h"
 #include "toolkit/platform/win32/wide_text.h"
+#include "toolkit/platform/win32/windows_api.h"
 #include "toolkit/runtime_startup.h"
-
-// After the toolkit's headers: its RGB and TextOut macros would rewrite the toolkit's names.
-#include <windows.h>
 // These need <windows.h> first.
 #include <psapi.h>
 #include <winioctl.h>

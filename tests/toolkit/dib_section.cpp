@@ -1,9 +1,8 @@
 #include "tests/toolkit/dib_section.h"
 
-// After the toolkit's headers: its RGB macro would rewrite the toolkit's function.
-#include <windows.h>
-
 #include <stdexcept>
+
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 

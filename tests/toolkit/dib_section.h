@@ -1,7 +1,6 @@
 #pragma once
 // A memory device context drawing into a 32-bit DIB section whose pixels the test reads back: the
-// GDI device's pixels without a window. The header leaves <windows.h> out, whose RGB macro would
-// rewrite the toolkit's.
+// GDI device's pixels without a window. The header leaves <windows.h> to the files that need it.
 
 #include "toolkit/core/color.h"
 

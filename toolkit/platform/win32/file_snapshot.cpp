@@ -1,10 +1,9 @@
 #include "toolkit/file_snapshot.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "toolkit/platform/win32/wide_text.h"
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 

@@ -1,11 +1,9 @@
 #include "toolkit/platform/win32/gdi_device.h"
 
-// After the toolkit's headers: its RGB and GetRValue macros would rewrite the toolkit's functions.
-#include <windows.h>
-
 #include <algorithm>
 
 #include "toolkit/platform/win32/wide_text.h"
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 
@@ -114,7 +112,7 @@ HFONT GdiDevice::Font(const TFont& font) {
     if (font_ != nullptr) DeleteObject(font_);
     // Unsmoothed, so glyphs are in the font's colour alone: Windows draws "MS Sans Serif" from a
     // bitmap font anyway, while Wine substitutes an outline face that it would otherwise smooth.
-    font_ = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    font_ = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, kApiDefaultCharset,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
     font_name_ = font.Name;

@@ -1,7 +1,7 @@
 #pragma once
 // The Windows builds' canvas device: GDI drawing on a device context it does not own (the form's,
 // or a memory DC). The platform's own Rectangle, text output and DIB copy give the pixels; the
-// header leaves <windows.h> out, whose RGB and TextOut macros would rewrite the toolkit's names.
+// header leaves <windows.h> to the files that need it.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "toolkit/runtime_startup.h"
 
-#include <windows.h>
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 

@@ -1,8 +1,7 @@
 #include "toolkit/system_texts.h"
 
-#include <windows.h>
-
 #include "toolkit/platform/win32/wide_text.h"
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
 #include "toolkit/platform/win32/wide_text.h"
 
-#include <windows.h>
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 

@@ -9,7 +9,7 @@
 #include "toolkit/platform/win32/forms/form_window.h"
 #include "toolkit/platform/win32/wide_text.h"
 
-// After <windows.h>, which form_window.h brings in after the toolkit's headers.
+// After <windows.h>, which form_window.h brings in.
 #include <commctrl.h>
 
 namespace toolkit {

@@ -1,7 +1,6 @@
 #include "toolkit/forms/cursor.h"
 
-// After the toolkit's headers, whose names the platform's macros would rewrite.
-#include <windows.h>
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 

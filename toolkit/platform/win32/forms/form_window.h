@@ -5,10 +5,7 @@
 #include <string>
 
 #include "toolkit/forms/layout.h"
-
-// After the toolkit's headers: its RGB and DEFAULT_CHARSET would otherwise be rewritten by the
-// macros of the same names.
-#include <windows.h>
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace toolkit {
 
