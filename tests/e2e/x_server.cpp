@@ -2,12 +2,20 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "toolkit/platform/x11/forms/x11_property.h"
 
@@ -67,33 +75,9 @@ bool ManagerFramesNewWindow(Display* display) {
   return framed;
 }
 
-}  // namespace
-
-XServer::XServer(Manager manager) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  ChildProcess::Options xvfb;
-  xvfb.argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
-               "-screen",   "0",          "1280x1024x24",
-               "-nolisten", "tcp",        "-noreset"};
-  xvfb.keep_fd = fds[1];
-  xvfb_ = std::make_unique<ChildProcess>(xvfb);
-  close(fds[1]);
-  try {
-    display_name_ = ":" + ReadDisplayNumber(fds[0]);
-  } catch (...) {
-    close(fds[0]);
-    throw;
-  }
-  close(fds[0]);
-  if (manager == Manager::Absent) return;
-
-  ChildProcess::Options openbox;
-  openbox.argv = {"openbox", "--sm-disable"};
-  openbox.env = {{"DISPLAY", display_name_}};
-  window_manager_ = std::make_unique<ChildProcess>(openbox);
-  Display* display = XOpenDisplay(display_name_.c_str());
-  if (!display) throw std::runtime_error("cannot connect to " + display_name_);
+// Waits until the manager on `display` announces itself and frames a window mapped now; false if
+// it does neither within kStartLimit.
+bool ManagerManages(Display* display) {
   const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   bool announced = false;
   while (!(announced = ManagerAnnounced(display)) && std::chrono::steady_clock::now() < deadline) {
@@ -106,12 +90,189 @@ XServer::XServer(Manager manager) {
   while (announced && !(managing = ManagerFramesNewWindow(display)) &&
          std::chrono::steady_clock::now() < deadline) {
   }
+  return announced && managing;
+}
+
+// The nested desktop's size: the Xvfb's and weston's output's. Low enough that weston, which
+// places a new window where it likes, always puts both programs' windows across row 400.
+constexpr int kWestonWidth = 1024;
+constexpr int kWestonHeight = 768;
+// Xwayland's display number is looked for from here up, clear of the numbers sessions and
+// Xvfb -displayfd take first.
+constexpr int kFirstXwaylandDisplay = 40;
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// Whether an X server listens on display `n`'s abstract socket, as Xvfb and Xwayland do on Linux.
+bool AbstractSocketBound(int n) {
+  std::ifstream table("/proc/net/unix");
+  const std::string name = "@/tmp/.X11-unix/X" + std::to_string(n);
+  std::string line;
+  while (std::getline(table, line)) {
+    if (line.size() >= name.size() &&
+        line.compare(line.size() - name.size(), name.size(), name) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// An X lock file as servers write it: the owner's process number in 10 columns. Servers leave the
+// display alone while that process lives.
+bool WriteLock(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+  if (fd < 0) return false;
+  char text[16];
+  const int n = std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(getpid()));
+  const bool written = write(fd, text, n) == n;
+  close(fd);
+  return written;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The display weston's log says its Xwayland listens on, or "" before it says so.
+std::string ListeningDisplay(const std::string& log) {
+  const std::string said = "xserver listening on display ";
+  const auto at = log.find(said);
+  if (at == std::string::npos) return {};
+  const auto end = log.find('\n', at);
+  if (end == std::string::npos) return {};
+  return log.substr(at + said.size(), end - at - said.size());
+}
+
+}  // namespace
+
+XServer::XServer(Manager manager) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  ChildProcess::Options xvfb;
+  const std::string size = manager == Manager::Weston ? std::to_string(kWestonWidth) + "x" +
+                                                            std::to_string(kWestonHeight) + "x24"
+                                                      : "1280x1024x24";
+  xvfb.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
+               "tcp",  "-noreset"};
+  xvfb.keep_fd = fds[1];
+  xvfb_ = std::make_unique<ChildProcess>(xvfb);
+  close(fds[1]);
+  try {
+    display_name_ = ":" + ReadDisplayNumber(fds[0]);
+  } catch (...) {
+    close(fds[0]);
+    throw;
+  }
+  close(fds[0]);
+  outer_display_name_ = display_name_;
+  if (manager == Manager::Absent) return;
+  if (manager == Manager::Weston) {
+    try {
+      StartWeston();
+    } catch (...) {
+      RemoveWeston();
+      throw;
+    }
+    return;
+  }
+
+  ChildProcess::Options openbox;
+  openbox.argv = {"openbox", "--sm-disable"};
+  openbox.env = {{"DISPLAY", display_name_}};
+  window_manager_ = std::make_unique<ChildProcess>(openbox);
+  Display* display = XOpenDisplay(display_name_.c_str());
+  if (!display) throw std::runtime_error("cannot connect to " + display_name_);
+  const bool managing = ManagerManages(display);
   XCloseDisplay(display);
-  if (!announced || !managing) throw std::runtime_error("openbox did not start");
+  if (!managing) throw std::runtime_error("openbox did not start");
+}
+
+// weston 10 starts Xwayland on the lowest display number that has neither a live lock file in
+// /tmp nor a bound socket, :0 if free, whatever else runs. So it runs in a mount namespace of its
+// own whose /tmp is a private folder: Xwayland's lock file and socket file stay in it, and
+// placeholder lock files in it, owned by this process, take the numbers below the one reserved
+// here, a number whose lock file in the real /tmp this process holds meanwhile.
+void XServer::StartWeston() {
+  std::string tmp = (std::filesystem::temp_directory_path() / "vorlenta-weston-XXXXXX").string();
+  if (!mkdtemp(tmp.data())) throw std::runtime_error("mkdtemp failed");
+  weston_tmp_ = tmp;
+  chmod(tmp.c_str(), 01777);  // as /tmp is, for weston's children
+  int number = kFirstXwaylandDisplay;
+  for (; number < 1000; ++number) {
+    const std::string n = std::to_string(number);
+    if (Exists("/tmp/.X11-unix/X" + n) || AbstractSocketBound(number)) continue;
+    if (WriteLock("/tmp/.X" + n + "-lock")) break;
+  }
+  if (number == 1000) throw std::runtime_error("no free X display number for Xwayland");
+  display_lock_ = "/tmp/.X" + std::to_string(number) + "-lock";
+  for (int below = 0; below < number; ++below) {
+    if (!WriteLock(tmp + "/.X" + std::to_string(below) + "-lock")) {
+      throw std::runtime_error("cannot write placeholder lock files in " + tmp);
+    }
+  }
+  std::filesystem::create_directory(tmp + "/.X11-unix");
+  chmod((tmp + "/.X11-unix").c_str(), 01777);
+  // weston wants a runtime folder only its user may enter.
+  std::filesystem::create_directory(tmp + "/runtime");
+  chmod((tmp + "/runtime").c_str(), 0700);
+
+  ChildProcess::Options weston;
+  weston.argv = {"unshare", "--mount", "--propagation", "private"};
+  // Without root a user namespace of its own lets it mount.
+  if (geteuid() != 0) weston.argv.push_back("--map-root-user");
+  // The private folder becomes /tmp, then weston replaces the shell.
+  const std::vector<std::string> rest = {
+      "sh", "-c",
+      "mount --bind \"$1\" /tmp && exec weston --backend=x11-backend.so --use-pixman --no-config "
+      "--width=" +
+          std::to_string(kWestonWidth) + " --height=" + std::to_string(kWestonHeight) +
+          " --xwayland --socket=wayland-vorlenta-e2e --log=/tmp/weston.log",
+      "weston-in-its-namespace", tmp};
+  weston.argv.insert(weston.argv.end(), rest.begin(), rest.end());
+  weston.env = {{"DISPLAY", outer_display_name_}, {"XDG_RUNTIME_DIR", "/tmp/runtime"}};
+  window_manager_ = std::make_unique<ChildProcess>(weston);
+
+  const std::string log_path = tmp + "/weston.log";
+  const auto failed = [&](const std::string& what) {
+    return std::runtime_error(what + "; weston's log:\n" + ReadAll(log_path));
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  std::string listening;
+  while ((listening = ListeningDisplay(ReadAll(log_path))).empty()) {
+    if (!window_manager_->Running()) throw failed("weston ended");
+    if (std::chrono::steady_clock::now() >= deadline) throw failed("weston started no Xwayland");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Another server that took the reserved number's socket meanwhile pushes it one up; weston
+  // still chose a number of its own, so that one is taken as it is.
+  display_name_ = listening;
+  // weston starts Xwayland when the first client connects, and hands it that connection.
+  Display* display = XOpenDisplay(display_name_.c_str());
+  if (!display) throw failed("cannot connect to Xwayland on " + display_name_);
+  const bool managing = ManagerManages(display);
+  XCloseDisplay(display);
+  if (!managing) throw failed("weston's window manager did not start on " + display_name_);
+}
+
+void XServer::RemoveWeston() {
+  window_manager_.reset();
+  if (!display_lock_.empty()) std::remove(display_lock_.c_str());
+  if (!weston_tmp_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(weston_tmp_, ignored);
+  }
+  display_lock_.clear();
+  weston_tmp_.clear();
 }
 
 XServer::~XServer() {
-  window_manager_.reset();
+  RemoveWeston();
   xvfb_.reset();
 }
 
