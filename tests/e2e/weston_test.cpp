@@ -22,6 +22,37 @@ class UnderWeston : public ::testing::TestWithParam<std::string> {
   Desktop& desktop() { return TheScreen(XServer::Manager::Weston).desktop; }
   std::string display() { return TheScreen(XServer::Manager::Weston).server.DisplayName(); }
 
+  // Waits until weston shows the form where Xwayland says it is: weston places a new window
+  // itself and tells Xwayland afterwards, and a click aimed before that would miss Start. The
+  // client area's corners show the form's face, and Start's caption sits in Start.
+  ::testing::AssertionResult ShownWhereXSays(ProgramSession& s) {
+    static const toolkit::Pixmap caption = InkOf("Start");
+    return SeenWithin(
+        10s, "the form where Xwayland says it is", [&] { return s.CaptureClient(); },
+        [&](const toolkit::Pixmap& seen) {
+          const int r = seen.Width() - 1;
+          const int b = seen.Height() - 1;
+          return seen.At(0, 0) == kFace && seen.At(r, 0) == kFace && seen.At(0, b) == kFace &&
+                 seen.At(r, b) == kFace && HoldsInk(Crop(seen, kStartButton), caption);
+        });
+  }
+
+  // Presses Start with the pointer once Xwayland has it over Start: weston tells Xwayland where
+  // the pointer is as it moves over its windows, and a button pressed before the pointer has
+  // reached Start, as weston sees it, may go elsewhere.
+  ::testing::AssertionResult ClickStart(ProgramSession& s) {
+    const toolkit::TPoint centre = s.StartCentre();
+    desktop().MovePointer(centre.x, centre.y);
+    toolkit::TPoint seen{};
+    if (!WaitUntil([&] { return (seen = desktop().Pointer()) == centre; }, 5s)) {
+      return FailureShowingTheScreen("pointer to Start")
+             << "; Xwayland says the pointer is at " << seen.x << "," << seen.y
+             << ", not on Start at " << centre.x << "," << centre.y;
+    }
+    desktop().Click();
+    return ::testing::AssertionSuccess();
+  }
+
   // A probe in the middle of the client area, clear of Start.
   static toolkit::Rect Probe(ProgramSession& s) {
     const toolkit::Rect c = s.Client();
@@ -93,6 +124,7 @@ class UnderWeston : public ::testing::TestWithParam<std::string> {
 
 TEST_P(UnderWeston, TheWindowMapsWithItsCaption) {
   ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  ASSERT_TRUE(ShownWhereXSays(s));
   EXPECT_TRUE(desktop().Viewable(s.MainWindow()));
   // The name weston's frame and window lists show.
   EXPECT_EQ(desktop().Name(s.MainWindow()), kCaption);
@@ -102,11 +134,15 @@ TEST_P(UnderWeston, TheWindowMapsWithItsCaption) {
 
 TEST_P(UnderWeston, AClickOnStartDrawsAndTheRunEndsAtRow400OverTheWindow) {
   ProgramSession s(desktop(), display(), GetParam(), Photo::TinySolid);
+  ASSERT_TRUE(ShownWhereXSays(s));
   const auto capture = [&] { return s.CaptureClient(); };
-  s.ClickStart();
-  ASSERT_TRUE(SeenWithin(20s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
-    return seen.At(seen.Width() / 2, 5) == kFill;
-  })) << "the click started no run";
+  ASSERT_TRUE(ClickStart(s));
+  ASSERT_TRUE(SeenWithin(
+      20s, "the run's fill", capture,
+      [&](const toolkit::Pixmap& seen) { return seen.At(seen.Width() / 2, 5) == kFill; }))
+      << "the click started no run; Start's centre " << s.StartCentre().x << ","
+      << s.StartCentre().y << ", the pointer at " << desktop().Pointer().x << ","
+      << desktop().Pointer().y << " as Xwayland says, display " << display();
   ASSERT_TRUE(SeenWithin(30s, "frame 1", capture, [&](const toolkit::Pixmap& seen) {
     return Shows(seen, {0, 0, seen.Width(), seen.Height()}, kFrameColors[0]);
   })) << "no frame drawn";
@@ -137,11 +173,12 @@ TEST_P(UnderWeston, AClickOnStartDrawsAndTheRunEndsAtRow400OverTheWindow) {
 // waits for the box to be gone.
 TEST_P(UnderWeston, TheErrorBoxShowsAndTheFirstKeyAfterItReachesTheForm) {
   ProgramSession s(desktop(), display(), GetParam(), Photo::Missing);
+  ASSERT_TRUE(ShownWhereXSays(s));
   const std::string title = GetParam();
   // Over the form, clear of Start and high on the screen: keys reach the programs through
   // weston's focus alone, and a run goes on to the photograph.
   const toolkit::Rect c = s.Client();
-  s.ClickStart();
+  ASSERT_TRUE(ClickStart(s));
   for (int shown = 1; shown <= 2; ++shown) {
     SCOPED_TRACE("report " + std::to_string(shown));
     const auto box = desktop().WaitForWindow(GetParam(), title, 10s);

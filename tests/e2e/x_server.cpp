@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -97,6 +98,12 @@ bool ManagerManages(Display* display) {
 // places a new window where it likes, always puts both programs' windows across row 400.
 constexpr int kWestonWidth = 1024;
 constexpr int kWestonHeight = 768;
+// Rows of the Xvfb below weston's output, where the pointer rests while weston starts: it then
+// enters weston's window on the first move, as it would on a desktop. (With the pointer resting
+// inside the window from the start, weston now and then never passed the pointer on.)
+constexpr int kBelowOutput = 8;
+// How many times a weston that does not pass the pointer on is started.
+constexpr int kWestonStarts = 6;
 // Xwayland's display number is looked for from here up, clear of the numbers sessions and
 // Xvfb -displayfd take first.
 constexpr int kFirstXwaylandDisplay = 40;
@@ -149,15 +156,81 @@ std::string ListeningDisplay(const std::string& log) {
   return log.substr(at + said.size(), end - at - said.size());
 }
 
+// Where `w` is on its root window.
+void RootPosition(Display* display, Window w, int* x, int* y) {
+  Window child = 0;
+  XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, x, y, &child);
+}
+
+// Whether the pointer moved on the outer display reaches Xwayland, as weston tells Xwayland where
+// it is once it is over one of Xwayland's windows: over a probe window, Xwayland must say where
+// the pointer went. (A weston started here now and then never passed the pointer on, for all its
+// life.)
+bool PointerReachesXwayland(Display* xwayland, Display* outer) {
+  const Window root = DefaultRootWindow(xwayland);
+  const Window probe = XCreateSimpleWindow(xwayland, root, 0, 0, 200, 200, 0, 0, 0);
+  XMapWindow(xwayland, probe);
+  XSync(xwayland, False);
+  // weston places the window, then tells Xwayland where: wait until it stays put.
+  int x = 0;
+  int y = 0;
+  int unchanged = 0;
+  const auto placed_by = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (unchanged < 4 && std::chrono::steady_clock::now() < placed_by) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int nx = 0;
+    int ny = 0;
+    RootPosition(xwayland, probe, &nx, &ny);
+    unchanged = nx == x && ny == y ? unchanged + 1 : 0;
+    x = nx;
+    y = ny;
+  }
+  // The output is the one window on the outer display; its origin is Xwayland's root's.
+  int ox = 0;
+  int oy = 0;
+  Window outer_root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(outer, DefaultRootWindow(outer), &outer_root, &parent, &children, &count)) {
+    if (count > 0) RootPosition(outer, children[count - 1], &ox, &oy);
+    if (children) XFree(children);
+  }
+  bool reached = false;
+  for (int step = 0; step < 5 && !reached; ++step) {
+    const int want_x = x + 100 + step;
+    const int want_y = y + 100;
+    XTestFakeMotionEvent(outer, -1, ox + want_x, oy + want_y, CurrentTime);
+    XSync(outer, False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (!reached && std::chrono::steady_clock::now() < deadline) {
+      Window r = 0;
+      Window c = 0;
+      int px = 0;
+      int py = 0;
+      int wx = 0;
+      int wy = 0;
+      unsigned mask = 0;
+      XQueryPointer(xwayland, root, &r, &c, &px, &py, &wx, &wy, &mask);
+      reached = px == want_x && py == want_y;
+      if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  XDestroyWindow(xwayland, probe);
+  XSync(xwayland, False);
+  return reached;
+}
+
 }  // namespace
 
 XServer::XServer(Manager manager) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   ChildProcess::Options xvfb;
-  const std::string size = manager == Manager::Weston ? std::to_string(kWestonWidth) + "x" +
-                                                            std::to_string(kWestonHeight) + "x24"
-                                                      : "1280x1024x24";
+  const std::string size = manager == Manager::Weston
+                               ? std::to_string(kWestonWidth) + "x" +
+                                     std::to_string(kWestonHeight + kBelowOutput) + "x24"
+                               : "1280x1024x24";
   xvfb.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
                "tcp",  "-noreset"};
   xvfb.keep_fd = fds[1];
@@ -173,13 +246,21 @@ XServer::XServer(Manager manager) {
   outer_display_name_ = display_name_;
   if (manager == Manager::Absent) return;
   if (manager == Manager::Weston) {
-    try {
-      StartWeston();
-    } catch (...) {
+    // A weston whose pointer does not reach Xwayland is started again, a few times at most.
+    for (int attempt = 1;; ++attempt) {
+      try {
+        if (StartWeston()) return;
+      } catch (...) {
+        RemoveWeston();
+        throw;
+      }
       RemoveWeston();
-      throw;
+      std::fprintf(stderr, "weston did not pass the pointer on to Xwayland in start %d of 3\n",
+                   attempt);
+      if (attempt == kWestonStarts)
+        throw std::runtime_error("weston passed the pointer on to Xwayland in none of " +
+                                 std::to_string(kWestonStarts) + " starts");
     }
-    return;
   }
 
   ChildProcess::Options openbox;
@@ -198,7 +279,7 @@ XServer::XServer(Manager manager) {
 // own whose /tmp is a private folder: Xwayland's lock file and socket file stay in it, and
 // placeholder lock files in it, owned by this process, take the numbers below the one reserved
 // here, a number whose lock file in the real /tmp this process holds meanwhile.
-void XServer::StartWeston() {
+bool XServer::StartWeston() {
   std::string tmp = (std::filesystem::temp_directory_path() / "vorlenta-weston-XXXXXX").string();
   if (!mkdtemp(tmp.data())) throw std::runtime_error("mkdtemp failed");
   weston_tmp_ = tmp;
@@ -218,9 +299,19 @@ void XServer::StartWeston() {
   }
   std::filesystem::create_directory(tmp + "/.X11-unix");
   chmod((tmp + "/.X11-unix").c_str(), 01777);
+  // weston's own settings, none of the user's: no panel, whose launcher a stray click would start
+  // a terminal with, and no locking of an idle screen.
+  std::ofstream(tmp + "/weston.ini") << "[core]\nidle-time=0\n"
+                                     << "[shell]\npanel-position=none\nlocking=false\n";
   // weston wants a runtime folder only its user may enter.
   std::filesystem::create_directory(tmp + "/runtime");
   chmod((tmp + "/runtime").c_str(), 0700);
+
+  if (Display* outer = XOpenDisplay(outer_display_name_.c_str())) {
+    XTestFakeMotionEvent(outer, -1, 0, kWestonHeight + kBelowOutput - 1, CurrentTime);
+    XSync(outer, False);
+    XCloseDisplay(outer);
+  }
 
   ChildProcess::Options weston;
   weston.argv = {"unshare", "--mount", "--propagation", "private"};
@@ -229,7 +320,8 @@ void XServer::StartWeston() {
   // The private folder becomes /tmp, then weston replaces the shell.
   const std::vector<std::string> rest = {
       "sh", "-c",
-      "mount --bind \"$1\" /tmp && exec weston --backend=x11-backend.so --use-pixman --no-config "
+      "mount --bind \"$1\" /tmp && exec weston --backend=x11-backend.so --use-pixman "
+      "--config=/tmp/weston.ini "
       "--width=" +
           std::to_string(kWestonWidth) + " --height=" + std::to_string(kWestonHeight) +
           " --xwayland --socket=wayland-vorlenta-e2e --log=/tmp/weston.log",
@@ -256,8 +348,19 @@ void XServer::StartWeston() {
   Display* display = XOpenDisplay(display_name_.c_str());
   if (!display) throw failed("cannot connect to Xwayland on " + display_name_);
   const bool managing = ManagerManages(display);
+  if (!managing) {
+    XCloseDisplay(display);
+    throw failed("weston's window manager did not start on " + display_name_);
+  }
+  Display* outer = XOpenDisplay(outer_display_name_.c_str());
+  if (!outer) {
+    XCloseDisplay(display);
+    throw failed("cannot connect to " + outer_display_name_);
+  }
+  const bool reaches = PointerReachesXwayland(display, outer);
+  XCloseDisplay(outer);
   XCloseDisplay(display);
-  if (!managing) throw failed("weston's window manager did not start on " + display_name_);
+  return reaches;
 }
 
 void XServer::RemoveWeston() {

@@ -26,7 +26,9 @@ class XServer {
   const std::string& OuterDisplayName() const { return outer_display_name_; }
 
  private:
-  void StartWeston();
+  // Starts weston and waits until its Xwayland and window manager run; false if the pointer moved
+  // on the outer display does not reach Xwayland.
+  bool StartWeston();
   // Stops the window manager, and removes what StartWeston left in /tmp.
   void RemoveWeston();
 
