@@ -57,12 +57,69 @@ bool WaitUntilSettled(const std::function<toolkit::Rect()>& place,
       limit);
 }
 
-Desktop::Desktop(const std::string& display_name) : display_(XOpenDisplay(display_name.c_str())) {
+Desktop::Desktop(const std::string& display_name, const std::string& outer_display_name)
+    : display_(XOpenDisplay(display_name.c_str())) {
   if (!display_) throw std::runtime_error("cannot connect to " + display_name);
   XSetErrorHandler(IgnoreErrors);
+  if (outer_display_name.empty() || outer_display_name == display_name) return;
+  outer_ = XOpenDisplay(outer_display_name.c_str());
+  if (!outer_) {
+    XCloseDisplay(display_);
+    throw std::runtime_error("cannot connect to " + outer_display_name);
+  }
+  // The nested desktop's output is the one window on the outer display, and its origin is the
+  // inner root's: one output, at the origin of the nested desktop's space.
+  std::optional<Window> output;
+  WaitUntil(
+      [&] {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(outer_, DefaultRootWindow(outer_), &root, &parent, &children, &count)) {
+          return false;
+        }
+        for (unsigned i = 0; i < count; ++i) {
+          XWindowAttributes a{};
+          if (XGetWindowAttributes(outer_, children[i], &a) && a.map_state == IsViewable) {
+            output = children[i];
+          }
+        }
+        if (children) XFree(children);
+        return output.has_value();
+      },
+      10s);
+  if (!output) {
+    XCloseDisplay(outer_);
+    XCloseDisplay(display_);
+    throw std::runtime_error(outer_display_name + " shows no nested desktop");
+  }
+  Window child = 0;
+  XTranslateCoordinates(outer_, *output, DefaultRootWindow(outer_), 0, 0, &outer_x_, &outer_y_,
+                        &child);
 }
 
-Desktop::~Desktop() { XCloseDisplay(display_); }
+Desktop::~Desktop() {
+  if (outer_) XCloseDisplay(outer_);
+  XCloseDisplay(display_);
+}
+
+toolkit::TPoint Desktop::Pointer() {
+  Window root = 0;
+  Window child = 0;
+  int x = 0;
+  int y = 0;
+  int wx = 0;
+  int wy = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &wx, &wy, &mask);
+  return {x, y};
+}
+
+void Desktop::ExposeArea(Window w, const toolkit::Rect& area) {
+  XClearArea(display_, w, area.left, area.top, area.Width(), area.Height(), True);
+  XSync(display_, False);
+}
 
 std::vector<Window> Desktop::Children(Window w) {
   Window root = 0;
@@ -136,8 +193,8 @@ std::optional<toolkit::TSize> Desktop::IconSize(Window w) {
 }
 
 toolkit::Pixmap Desktop::Capture(const toolkit::Rect& area) {
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top,
-                            area.Width(), area.Height(), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(Hands(), DefaultRootWindow(Hands()), area.left + outer_x_,
+                            area.top + outer_y_, area.Width(), area.Height(), AllPlanes, ZPixmap);
   if (!image) throw std::runtime_error("XGetImage failed");
   toolkit::Pixmap out(area.Width(), area.Height());
   const int rs = ShiftOf(image->red_mask);
@@ -156,26 +213,33 @@ toolkit::Pixmap Desktop::Capture(const toolkit::Rect& area) {
 }
 
 void Desktop::MovePointer(int x, int y) {
-  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-  XSync(display_, False);
+  XTestFakeMotionEvent(Hands(), -1, x + outer_x_, y + outer_y_, CurrentTime);
+  XSync(Hands(), False);
 }
 
 void Desktop::Click() {
-  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-  XSync(display_, False);
+  XTestFakeButtonEvent(Hands(), 1, True, CurrentTime);
+  XTestFakeButtonEvent(Hands(), 1, False, CurrentTime);
+  XSync(Hands(), False);
 }
 
 void Desktop::PressKey(unsigned long keysym) {
-  const KeyCode code = XKeysymToKeycode(display_, keysym);
-  XTestFakeKeyEvent(display_, code, True, CurrentTime);
-  XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  XSync(display_, False);
+  const KeyCode code = XKeysymToKeycode(Hands(), keysym);
+  XTestFakeKeyEvent(Hands(), code, True, CurrentTime);
+  XTestFakeKeyEvent(Hands(), code, False, CurrentTime);
+  XSync(Hands(), False);
 }
 
 void Desktop::Focus(Window w) {
   XSetInputFocus(display_, w, RevertToParent, CurrentTime);
   XSync(display_, False);
+}
+
+Window Desktop::FocusedWindow() {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus;
 }
 
 void Desktop::RequestClose(Window w) {

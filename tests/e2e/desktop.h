@@ -34,12 +34,17 @@ struct Extents {
 
 class Desktop {
  public:
-  explicit Desktop(const std::string& display_name);
+  // The desktop on `display_name`. With `outer_display_name` another display that shows it
+  // nested, as weston's x11 back end shows its output: the pointer, keys and captures go there,
+  // at the same place, so input reaches the programs as a Wayland desktop's input does.
+  explicit Desktop(const std::string& display_name, const std::string& outer_display_name = {});
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
   Display* Raw() { return display_; }
+  // Where the pointer is, as the programs' server reports it.
+  toolkit::TPoint Pointer();
 
   // A mapped client window whose WM_CLASS instance is `instance` and whose UTF-8 name is `name`.
   std::optional<Window> FindWindow(const std::string& instance, const std::string& name);
@@ -64,6 +69,11 @@ class Desktop {
   void Click();
   void PressKey(unsigned long keysym);
   void Focus(Window w);
+  // The window that has the X input focus: None, PointerRoot or a window.
+  Window FocusedWindow();
+  // Has the server send `w` an Expose for `area` (in `w`'s coordinates) as if it had been
+  // uncovered, painting it first in `w`'s background if it has one.
+  void ExposeArea(Window w, const toolkit::Rect& area);
   // What a window manager's close button sends: WM_DELETE_WINDOW.
   void RequestClose(Window w);
 
@@ -72,7 +82,14 @@ class Desktop {
   void CoverAndUncover(const toolkit::Rect& screen_area);
 
  private:
+  // Where input and captures go: the outer display, or the programs' own.
+  Display* Hands() { return outer_ ? outer_ : display_; }
+
   Display* display_;
+  Display* outer_ = nullptr;
+  // The programs' root window's origin on the outer display.
+  int outer_x_ = 0;
+  int outer_y_ = 0;
 };
 
 // A monitor as a desktop describes it to RandR, in root-window coordinates.

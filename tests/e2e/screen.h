@@ -7,7 +7,8 @@
 namespace e2e {
 
 struct TestScreen {
-  explicit TestScreen(XServer::Manager manager) : server(manager), desktop(server.DisplayName()) {}
+  explicit TestScreen(XServer::Manager manager)
+      : server(manager), desktop(server.DisplayName(), server.OuterDisplayName()) {}
   XServer server;
   Desktop desktop;
 };

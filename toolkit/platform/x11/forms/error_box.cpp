@@ -5,6 +5,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include <algorithm>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "toolkit/platform/x11/forms/dialog_place.h"
 #include "toolkit/platform/x11/forms/face_button.h"
 #include "toolkit/platform/x11/forms/face_text.h"
+#include "toolkit/platform/x11/forms/frame_extents.h"
 #include "toolkit/platform/x11/forms/message_lines.h"
 #include "toolkit/platform/x11/forms/monitors.h"
 #include "toolkit/platform/x11/forms/window_names.h"
+#include "toolkit/platform/x11/forms/x11_property.h"
 
 namespace toolkit {
 
@@ -79,8 +82,43 @@ class MessageText : public Fl_Widget {
   int line_height_;
 };
 
+// Whether the running window manager says it takes requests to activate a window
+// (_NET_ACTIVE_WINDOW in _NET_SUPPORTED, as EWMH has it).
+bool ManagerTakesActivation() {
+  if (!WindowManagerRunning(fl_display)) return false;
+  const Atom activation = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  for (const long atom : x11::ReadLongs(fl_display, RootWindow(fl_display, fl_screen),
+                                        "_NET_SUPPORTED", XA_ATOM, 1024)) {
+    if (static_cast<Atom>(atom) == activation) return true;
+  }
+  return false;
+}
+
+// Asks the window manager to activate `window`, as an application (source indication 1) acting
+// on the user's last event, the key or click that closed the box.
+void RequestActivation(Window window) {
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = 1;
+  request.xclient.data.l[1] = static_cast<long>(fl_event_time);
+  request.xclient.data.l[2] = None;  // the box, our active window, is gone
+  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
 // As a message box of the classic desktop gives the focus back to the control that held it, once
-// closed; without a window manager nobody else would, and the keyboard would reach nothing.
+// closed. Without a window manager nobody else would, and the keyboard would reach nothing: the
+// form takes the X focus itself. A manager may reverse that (weston's does, at once), so one that
+// takes activation requests is asked as well, which is how EWMH lets an application ask. Either
+// way Start is the form's focused control when the keyboard comes back to the form.
+//
+// Measured under weston 10 with Xwayland: neither request moves the focus. Its window manager
+// sets back any focus a client sets and ignores _NET_ACTIVE_WINDOW; its shell activates the form
+// itself once the box's closing fade has ended (the X focus is None until then, some 0.3 to 2
+// seconds), and keys pressed before that reach no window.
 void GiveFocusBack(Fl_Widget* control) {
   Fl_Window* window = control->top_window();
   if (!window || !window->shown()) return;
@@ -90,6 +128,7 @@ void GiveFocusBack(Fl_Widget* control) {
     return;  // minimised meanwhile: the focus can't go to it
   }
   XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
+  if (ManagerTakesActivation()) RequestActivation(fl_xid(window));
   control->take_focus();
 }
 
