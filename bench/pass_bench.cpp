@@ -8,8 +8,8 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/runtime_startup.h"
-#include "toolkit/platform/x11/raster_device.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/raster_device.h"
+#include "toolkit/raster/surface.h"
 #include "tools/render.h"
 
 namespace {

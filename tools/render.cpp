@@ -8,7 +8,7 @@
 #include "toolkit/core/color.h"
 #include "toolkit/error_report.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/platform/x11/raster_device.h"
+#include "toolkit/raster/raster_device.h"
 
 namespace tools {
 

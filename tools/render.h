@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/surface.h"
 #include "tools/render_options.h"
 
 namespace tools {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "toolkit/core/pixmap.h"
-#include "toolkit/platform/x11/font_face.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/font_face.h"
+#include "toolkit/raster/surface.h"
 
 namespace e2e {
 

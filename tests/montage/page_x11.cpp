@@ -1,7 +1,7 @@
 #include "tests/montage/page.h"
 #include "toolkit/canvas.h"
-#include "toolkit/platform/x11/raster_device.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/raster_device.h"
+#include "toolkit/raster/surface.h"
 
 namespace montage_test {
 

@@ -7,8 +7,8 @@
 
 #include "tests/toolkit/device_cases.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/platform/x11/raster_device.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/raster_device.h"
+#include "toolkit/raster/surface.h"
 
 namespace toolkit {
 namespace {

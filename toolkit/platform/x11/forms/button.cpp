@@ -4,7 +4,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
-#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/raster/font_face.h"
 #include "toolkit/platform/x11/forms/face_button.h"
 #include "toolkit/platform/x11/forms/form_window.h"
 

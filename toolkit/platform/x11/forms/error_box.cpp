@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/raster/font_face.h"
 #include "toolkit/platform/x11/forms/dialog_place.h"
 #include "toolkit/platform/x11/forms/face_button.h"
 #include "toolkit/platform/x11/forms/face_text.h"

@@ -13,8 +13,8 @@
 #include "toolkit/platform/x11/forms/form_window.h"
 #include "toolkit/platform/x11/forms/monitors.h"
 #include "toolkit/platform/x11/forms/window_names.h"
-#include "toolkit/platform/x11/raster_device.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/raster_device.h"
+#include "toolkit/raster/surface.h"
 
 namespace toolkit {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "toolkit/platform/x11/forms/pending_exposes.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/surface.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/surface.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "toolkit/platform/x11/raster_device.h"
+#include "toolkit/raster/raster_device.h"
 
-#include "toolkit/platform/x11/font_face.h"
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/font_face.h"
+#include "toolkit/raster/surface.h"
 
 namespace toolkit {
 

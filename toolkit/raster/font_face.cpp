@@ -1,4 +1,4 @@
-#include "toolkit/platform/x11/font_face.h"
+#include "toolkit/raster/font_face.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "toolkit/platform/x11/surface.h"
+#include "toolkit/raster/surface.h"
 
 namespace toolkit {
 
