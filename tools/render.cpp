@@ -43,7 +43,7 @@ class ScriptedServices : public montage::SystemServices {
   }
   // The window's outer size, as the form computes it from its client area and frame.
   toolkit::TSize FormSize() override {
-    const FrameExtents& f = options_.frame;
+    const toolkit::FrameExtents& f = options_.frame;
     return {options_.size.cx + f.left + f.right, options_.size.cy + f.top + f.bottom};
   }
   void SeedRandom() override {

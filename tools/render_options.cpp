@@ -29,7 +29,7 @@ toolkit::TSize ParseSize(const std::string& text) {
           ParseNumber("--size", text.substr(x + 1), 1, kMaxSide)};
 }
 
-FrameExtents ParseFrame(const std::string& text) {
+toolkit::FrameExtents ParseFrame(const std::string& text) {
   int sides[4] = {};
   std::size_t start = 0;
   for (int i = 0; i < 4; ++i) {
@@ -39,7 +39,7 @@ FrameExtents ParseFrame(const std::string& text) {
     sides[i] = ParseNumber("--frame", text.substr(start, comma - start), 0, kMaxSide);
     start = comma + 1;
   }
-  return {sides[0], sides[1], sides[2], sides[3]};
+  return {.left = sides[0], .top = sides[1], .right = sides[2], .bottom = sides[3]};
 }
 
 }  // namespace

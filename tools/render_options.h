@@ -13,14 +13,6 @@
 
 namespace tools {
 
-// What a window manager adds around the window: variant 5's W and H are the surface plus this.
-struct FrameExtents {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
 enum class RenderAction { kRender, kHelp, kVersion };
 
 struct RenderOptions {
@@ -28,7 +20,8 @@ struct RenderOptions {
   std::string out;
   int variant = 5;
   toolkit::TSize size = shell::kImage5ClientSize;
-  FrameExtents frame;
+  // What a window manager adds around the window: variant 5's W and H are the surface plus this.
+  toolkit::FrameExtents frame;
   std::int64_t passes = 8;
   std::optional<std::uint32_t> seed;  // nullopt: seeded from the clock, like the programs
   std::string photo = montage::kPhotoFileName;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "toolkit/core/color.h"
+#include "toolkit/platform/x11/forms/frame_extents.h"
 #include "toolkit/platform/x11/forms/x11_property.h"
 
 namespace e2e {
@@ -178,11 +179,8 @@ toolkit::Rect Desktop::ClientRect(Window w) {
   return {x, y, x + a.width, y + a.height};
 }
 
-std::optional<Extents> Desktop::FrameExtents(Window w) {
-  const std::vector<long> v = x11::ReadLongs(display_, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
-  if (v.size() != 4) return std::nullopt;
-  return Extents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                 static_cast<int>(v[3])};
+std::optional<toolkit::FrameExtents> Desktop::FrameExtents(Window w) {
+  return toolkit::ReadFrameExtents(display_, w);
 }
 
 std::optional<toolkit::TSize> Desktop::IconSize(Window w) {

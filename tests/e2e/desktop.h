@@ -28,10 +28,6 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 // manager has finished moving it; false if it still moves after `limit`.
 bool WaitUntilSettled(const std::function<toolkit::Rect()>& place, std::chrono::milliseconds limit);
 
-struct Extents {
-  int left = 0, right = 0, top = 0, bottom = 0;
-};
-
 class Desktop {
  public:
   // The desktop on `display_name`. With `outer_display_name` another display that shows it
@@ -56,7 +52,7 @@ class Desktop {
   bool Viewable(Window w);
   // The window's client area on the screen.
   toolkit::Rect ClientRect(Window w);
-  std::optional<Extents> FrameExtents(Window w);
+  std::optional<toolkit::FrameExtents> FrameExtents(Window w);
   // Width and height of the first image in _NET_WM_ICON, or nullopt without one.
   std::optional<toolkit::TSize> IconSize(Window w);
   // The children of w, bottom to top.

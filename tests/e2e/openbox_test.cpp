@@ -21,7 +21,7 @@ class UnderOpenbox : public ::testing::Test {
   toolkit::Rect OuterRect(ProgramSession& s) {
     const auto e = desktop().FrameExtents(s.MainWindow());
     EXPECT_TRUE(e) << "openbox put no _NET_FRAME_EXTENTS on the window";
-    const Extents f = e.value_or(Extents{});
+    const toolkit::FrameExtents f = e.value_or(toolkit::FrameExtents{});
     const toolkit::Rect c = s.Client();
     return {c.left - f.left, c.top - f.top, c.right + f.right, c.bottom + f.bottom};
   }

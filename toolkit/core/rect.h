@@ -17,6 +17,16 @@ struct TSize {
   friend bool operator==(const TSize&, const TSize&) = default;
 };
 
+// What a window manager adds on each side of a window's client area: its frame and caption.
+// In the order of a rectangle's edges; write it with designated initializers, as the window
+// manager's own property lists the sides in another order.
+struct FrameExtents {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 struct Rect {
   int left = 0;
   int top = 0;

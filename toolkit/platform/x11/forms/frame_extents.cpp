@@ -9,8 +9,11 @@ namespace toolkit {
 std::optional<FrameExtents> ReadFrameExtents(Display* display, Window window) {
   const std::vector<long> v = x11::ReadLongs(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   if (v.size() != 4) return std::nullopt;
-  return FrameExtents{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-                      static_cast<int>(v[3])};
+  // The property lists left, right, top, bottom.
+  return FrameExtents{.left = static_cast<int>(v[0]),
+                      .top = static_cast<int>(v[2]),
+                      .right = static_cast<int>(v[1]),
+                      .bottom = static_cast<int>(v[3])};
 }
 
 bool WindowManagerRunning(Display* display) {

@@ -7,14 +7,9 @@
 
 #include <optional>
 
-namespace toolkit {
+#include "toolkit/core/rect.h"
 
-struct FrameExtents {
-  int left = 0;
-  int right = 0;
-  int top = 0;
-  int bottom = 0;
-};
+namespace toolkit {
 
 // nullopt while the manager has not framed the window yet.
 std::optional<FrameExtents> ReadFrameExtents(Display* display, Window window);
