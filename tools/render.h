@@ -19,8 +19,8 @@ struct RenderResult {
 
 // Told of the surface after the fill and the corner text (index 0) and after every pass (1, 2,
 // ...), as the window shows it at those moments.
-using FrameSink = std::function<void(std::int64_t index, const toolkit::Pixmap& pixels)>;
+using SnapshotSink = std::function<void(std::int64_t index, const toolkit::Pixmap& pixels)>;
 
-RenderResult RenderMontage(const RenderOptions& options, const FrameSink& on_frame = {});
+RenderResult RenderMontage(const RenderOptions& options, const SnapshotSink& on_snapshot = {});
 
 }  // namespace tools

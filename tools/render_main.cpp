@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "toolkit/runtime_startup.h"
-#include "tools/frames_folder.h"
 #include "tools/output_file.h"
 #include "tools/png_writer.h"
 #include "tools/render.h"
 #include "tools/render_options.h"
+#include "tools/snapshots_folder.h"
 
 namespace {
 
@@ -46,15 +46,15 @@ int main(int argc, char** argv) {
   try {
     // Before the run too, so that a path that will be refused costs nothing.
     tools::CheckOutput(options.out, options.photo);
-    tools::FrameSink on_frame;
-    if (!options.frames_dir.empty()) {
-      tools::MakeFramesFolder(options.frames_dir);
-      on_frame = [&](std::int64_t index, const toolkit::Pixmap& pixels) {
-        const std::string path = tools::FramePath(options.frames_dir, index);
+    tools::SnapshotSink on_snapshot;
+    if (!options.snapshots_dir.empty()) {
+      tools::MakeSnapshotsFolder(options.snapshots_dir);
+      on_snapshot = [&](std::int64_t index, const toolkit::Pixmap& pixels) {
+        const std::string path = tools::SnapshotPath(options.snapshots_dir, index);
         tools::ReplaceOutput(path, options.photo, [&](int fd) { tools::WritePng(pixels, fd); });
       };
     }
-    const tools::RenderResult result = tools::RenderMontage(options, on_frame);
+    const tools::RenderResult result = tools::RenderMontage(options, on_snapshot);
     if (result.error) std::cerr << *result.error << '\n';
     tools::ReplaceOutput(options.out, options.photo,
                          [&](int fd) { tools::WritePng(result.surface.Pixels(), fd); });

@@ -29,7 +29,7 @@ toolkit::TSize ParseSize(const std::string& text) {
           ParseNumber("--size", text.substr(x + 1), 1, kMaxSide)};
 }
 
-toolkit::FrameExtents ParseFrame(const std::string& text) {
+toolkit::BorderExtents ParseBorder(const std::string& text) {
   int sides[4] = {};
   std::size_t start = 0;
   for (int i = 0; i < 4; ++i) {
@@ -69,7 +69,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     } else if (option == "--size") {
       options.size = ParseSize(value());
     } else if (option == "--frame") {
-      options.frame = ParseFrame(value());
+      options.border = ParseBorder(value());
     } else if (option == "--passes") {
       options.passes =
           ParseNumber<std::int64_t>(option, value(), 0, std::numeric_limits<std::int32_t>::max());
@@ -81,8 +81,8 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
     } else if (option == "--pause") {
       options.pause = true;
     } else if (option == "--frames") {
-      options.frames_dir = value();
-      if (options.frames_dir.empty()) throw UsageError("--frames: empty folder name");
+      options.snapshots_dir = value();
+      if (options.snapshots_dir.empty()) throw UsageError("--frames: empty folder name");
     } else {
       throw UsageError("unknown option '" + option + "'");
     }

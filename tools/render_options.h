@@ -21,13 +21,13 @@ struct RenderOptions {
   int variant = 5;
   toolkit::TSize size = shell::kImage5ClientSize;
   // What a window manager adds around the window: variant 5's W and H are the surface plus this.
-  toolkit::FrameExtents frame;
+  toolkit::BorderExtents border;
   std::int64_t passes = 8;
   std::optional<std::uint32_t> seed;  // nullopt: seeded from the clock, like the programs
   std::string photo = montage::kPhotoFileName;
   bool pause = false;
   // Empty: none. Else a folder that also receives the surface after the fill and after every pass.
-  std::string frames_dir;
+  std::string snapshots_dir;
 };
 
 class UsageError : public std::runtime_error {

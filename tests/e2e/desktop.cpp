@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "toolkit/core/color.h"
-#include "toolkit/platform/x11/forms/frame_extents.h"
+#include "toolkit/platform/x11/forms/border_extents.h"
 #include "toolkit/platform/x11/forms/x11_property.h"
 
 namespace e2e {
@@ -179,8 +179,8 @@ toolkit::Rect Desktop::ClientRect(Window w) {
   return {x, y, x + a.width, y + a.height};
 }
 
-std::optional<toolkit::FrameExtents> Desktop::FrameExtents(Window w) {
-  return toolkit::ReadFrameExtents(display_, w);
+std::optional<toolkit::BorderExtents> Desktop::BorderExtents(Window w) {
+  return toolkit::ReadBorderExtents(display_, w);
 }
 
 std::optional<toolkit::TSize> Desktop::IconSize(Window w) {

@@ -52,7 +52,7 @@ class Desktop {
   bool Viewable(Window w);
   // The window's client area on the screen.
   toolkit::Rect ClientRect(Window w);
-  std::optional<toolkit::FrameExtents> FrameExtents(Window w);
+  std::optional<toolkit::BorderExtents> BorderExtents(Window w);
   // Width and height of the first image in _NET_WM_ICON, or nullopt without one.
   std::optional<toolkit::TSize> IconSize(Window w);
   // The children of w, bottom to top.

@@ -19,9 +19,9 @@ class UnderOpenbox : public ::testing::Test {
 
   // The whole window, frame included, on the screen.
   toolkit::Rect OuterRect(ProgramSession& s) {
-    const auto e = desktop().FrameExtents(s.MainWindow());
+    const auto e = desktop().BorderExtents(s.MainWindow());
     EXPECT_TRUE(e) << "openbox put no _NET_FRAME_EXTENTS on the window";
-    const toolkit::FrameExtents f = e.value_or(toolkit::FrameExtents{});
+    const toolkit::BorderExtents f = e.value_or(toolkit::BorderExtents{});
     const toolkit::Rect c = s.Client();
     return {c.left - f.left, c.top - f.top, c.right + f.right, c.bottom + f.bottom};
   }

@@ -20,8 +20,8 @@ template <class Session>
 int ShootAfterARun(const char* tool, Desktop& desktop, Session& s, const RunGeometry& geometry,
                    const char* out) {
   const toolkit::Rect client = s.Client();
-  const toolkit::FrameExtents f =
-      desktop.FrameExtents(s.MainWindow()).value_or(toolkit::FrameExtents{});
+  const toolkit::BorderExtents f =
+      desktop.BorderExtents(s.MainWindow()).value_or(toolkit::BorderExtents{});
   s.ClickStart();
   const toolkit::Rect frame6 =
       Intersect(FrameRect(geometry, 6), {0, 0, client.Width(), client.Height()});

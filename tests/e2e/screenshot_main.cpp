@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     ProgramSession s(desktop, screen.server.DisplayName(), "vorlenta5", Photo::Sample);
     // vorlenta5's montage follows the outer size the window manager gives the window.
     const toolkit::Rect client = s.Client();
-    const toolkit::FrameExtents f =
-        desktop.FrameExtents(s.MainWindow()).value_or(toolkit::FrameExtents{});
+    const toolkit::BorderExtents f =
+        desktop.BorderExtents(s.MainWindow()).value_or(toolkit::BorderExtents{});
     const toolkit::TSize outer{client.Width() + f.left + f.right,
                                client.Height() + f.top + f.bottom};
     return ShootAfterARun("e2e_screenshot", desktop, s, GeometryOf("vorlenta5", outer), out);

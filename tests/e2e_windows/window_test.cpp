@@ -45,7 +45,7 @@ TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSizeUnderItsClassNames) {
 
   if (kManager == XServer::Manager::Openbox) {
     // Wine keeps the client where Windows has it and lets openbox's thinner frame go round it.
-    EXPECT_TRUE(desktop().FrameExtents(s.MainWindow())) << "openbox does not frame the window";
+    EXPECT_TRUE(desktop().BorderExtents(s.MainWindow())) << "openbox does not frame the window";
   }
 }
 

@@ -22,8 +22,9 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   EXPECT_EQ(defaults.photo, "Quarvelinoth.bmp");
   EXPECT_FALSE(defaults.pause);
   EXPECT_EQ(defaults.action, RenderAction::kRender);
-  EXPECT_EQ(defaults.frame.left + defaults.frame.top + defaults.frame.right + defaults.frame.bottom,
-            0);
+  EXPECT_EQ(
+      defaults.border.left + defaults.border.top + defaults.border.right + defaults.border.bottom,
+      0);
 
   const RenderOptions all = ParseRenderOptions(
       {"--variant", "4", "--size", "300x200", "--passes", "0", "--seed", "4294967295", "--photo",
@@ -34,10 +35,10 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   EXPECT_EQ(all.seed, 4294967295u);
   EXPECT_EQ(all.photo, "p.bmp");
   EXPECT_TRUE(all.pause);
-  EXPECT_EQ(all.frame.left, 8);
-  EXPECT_EQ(all.frame.top, 30);
-  EXPECT_EQ(all.frame.right, 7);
-  EXPECT_EQ(all.frame.bottom, 6);
+  EXPECT_EQ(all.border.left, 8);
+  EXPECT_EQ(all.border.top, 30);
+  EXPECT_EQ(all.border.right, 7);
+  EXPECT_EQ(all.border.bottom, 6);
 }
 
 TEST(RenderOptionsTest, HelpAndVersionNeedNothingElseAndWinOverWhatFollows) {
@@ -150,10 +151,10 @@ TEST(RenderMontageTest, AFramedSurfaceIsTheOuterSizesPictureCutToTheClientArea) 
     RenderOptions framed = Options(8, 77);
     framed.variant = variant;
     framed.size = {500, 400};
-    framed.frame = {.left = 4, .top = 23, .right = 6, .bottom = 5};
+    framed.border = {.left = 4, .top = 23, .right = 6, .bottom = 5};
     RenderOptions outer = framed;
     outer.size = {510, 428};
-    outer.frame = {};
+    outer.border = {};
     const RenderResult a = RenderMontage(framed);
     const RenderResult b = RenderMontage(outer);
     ASSERT_FALSE(a.error);
@@ -166,7 +167,7 @@ TEST(RenderMontageTest, AFramedSurfaceIsTheOuterSizesPictureCutToTheClientArea) 
   // Variant 5's corner text follows the outer size: at (W - 30, H - 90), off a small surface.
   RenderOptions no_passes = Options(0, 1);
   no_passes.size = {200, 200};
-  no_passes.frame = {.left = 0, .top = 0, .right = 100, .bottom = 100};
+  no_passes.border = {.left = 0, .top = 0, .right = 100, .bottom = 100};
   const RenderResult small = RenderMontage(no_passes);
   const auto pixels = small.surface.Pixels().Pixels();
   EXPECT_EQ(std::count(pixels.begin(), pixels.end(), montage::kBackground), 200 * 200);

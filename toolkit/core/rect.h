@@ -17,10 +17,11 @@ struct TSize {
   friend bool operator==(const TSize&, const TSize&) = default;
 };
 
-// What a window manager adds on each side of a window's client area: its frame and caption.
+// What a window manager adds on each side of a window's client area, its border and caption bar:
+// the outer size is the client size plus this.
 // In the order of a rectangle's edges; write it with designated initializers, as the window
 // manager's own property lists the sides in another order.
-struct FrameExtents {
+struct BorderExtents {
   int left = 0;
   int top = 0;
   int right = 0;

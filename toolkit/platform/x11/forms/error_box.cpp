@@ -1,5 +1,3 @@
-#include "toolkit/forms/platform.h"
-
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
@@ -10,15 +8,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/raster/font_face.h"
+#include "toolkit/forms/platform.h"
+#include "toolkit/platform/x11/forms/border_extents.h"
 #include "toolkit/platform/x11/forms/dialog_place.h"
 #include "toolkit/platform/x11/forms/face_button.h"
 #include "toolkit/platform/x11/forms/face_text.h"
-#include "toolkit/platform/x11/forms/frame_extents.h"
 #include "toolkit/platform/x11/forms/message_lines.h"
 #include "toolkit/platform/x11/forms/monitors.h"
 #include "toolkit/platform/x11/forms/window_names.h"
 #include "toolkit/platform/x11/forms/x11_property.h"
+#include "toolkit/raster/font_face.h"
 
 namespace toolkit {
 

@@ -55,7 +55,7 @@ struct TForm::Impl {
   // Puts the frame's corner at (left, top), as the desktop counts a window's position, and gives
   // a form laid out by its outer size the client area that leaves.
   void Place() {
-    const FrameExtents& f = window.Frame();
+    const BorderExtents& f = window.Border();
     const TSize client =
         outer_size ? TSize{outer_size->cx - f.left - f.right, outer_size->cy - f.top - f.bottom}
                    : TSize{window.w(), window.h()};
@@ -122,12 +122,12 @@ TForm::~TForm() = default;
 
 int TForm::Width() const {
   if (impl_->outer_size) return impl_->outer_size->cx;
-  const FrameExtents& f = impl_->window.Frame();
+  const BorderExtents& f = impl_->window.Border();
   return impl_->window.w() + f.left + f.right;
 }
 int TForm::Height() const {
   if (impl_->outer_size) return impl_->outer_size->cy;
-  const FrameExtents& f = impl_->window.Frame();
+  const BorderExtents& f = impl_->window.Border();
   return impl_->window.h() + f.top + f.bottom;
 }
 

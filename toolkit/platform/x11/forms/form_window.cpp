@@ -49,7 +49,7 @@ void FormWindow::ShowFramed() {
   wait_for_expose();
   if (WindowManagerRunning(fl_display)) {
     const auto deadline = std::chrono::steady_clock::now() + kFrameWait;
-    while (!ReadFrameExtents(fl_display, fl_xid(this)) &&
+    while (!ReadBorderExtents(fl_display, fl_xid(this)) &&
            std::chrono::steady_clock::now() < deadline) {
       Fl::wait(0.01);
     }
@@ -59,7 +59,7 @@ void FormWindow::ShowFramed() {
 
 void FormWindow::RefreshFrame() {
   if (!shown()) return;
-  frame_ = ReadFrameExtents(fl_display, fl_xid(this)).value_or(FrameExtents{});
+  border_ = ReadBorderExtents(fl_display, fl_xid(this)).value_or(BorderExtents{});
 }
 
 void FormWindow::BeginBusy(const Surface& surface) {

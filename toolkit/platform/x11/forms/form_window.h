@@ -10,7 +10,7 @@
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/rect.h"
-#include "toolkit/platform/x11/forms/frame_extents.h"
+#include "toolkit/platform/x11/forms/border_extents.h"
 #include "toolkit/platform/x11/forms/shared_image.h"
 
 namespace toolkit {
@@ -27,7 +27,7 @@ class FormWindow : public Fl_Window {
   // Shows the window and returns once it is on screen and, when a window manager runs, framed.
   void ShowFramed();
   // Zero on every side until the manager has framed the window, and without a manager.
-  const FrameExtents& Frame() const { return frame_; }
+  const BorderExtents& Border() const { return border_; }
   // Reads the frame the manager reports now.
   void RefreshFrame();
 
@@ -57,7 +57,7 @@ class FormWindow : public Fl_Window {
   void PresentExposed();
 
   TColor face_ = clBtnFace;
-  FrameExtents frame_;
+  BorderExtents border_;
   std::unique_ptr<SharedImage> shared_;
   bool share_memory_;              // until the server has once refused
   const Surface* busy_ = nullptr;  // what the window shows, while a handler runs

@@ -1,4 +1,4 @@
-#include "tools/frames_folder.h"
+#include "tools/snapshots_folder.h"
 
 #include <sys/stat.h>
 
@@ -10,7 +10,7 @@
 
 namespace tools {
 
-void MakeFramesFolder(const std::string& dir) {
+void MakeSnapshotsFolder(const std::string& dir) {
   if (::mkdir(dir.c_str(), 0777) == 0) return;
   const int error = errno;
   struct stat info {};
@@ -18,7 +18,7 @@ void MakeFramesFolder(const std::string& dir) {
   throw OutputError(dir + ": " + std::strerror(error == EEXIST ? ENOTDIR : error));
 }
 
-std::string FramePath(const std::string& dir, std::int64_t index) {
+std::string SnapshotPath(const std::string& dir, std::int64_t index) {
   char name[32];
   std::snprintf(name, sizeof name, "pass-%03lld.png", static_cast<long long>(index));
   return dir + "/" + name;

@@ -1,4 +1,4 @@
-#include "toolkit/platform/x11/forms/frame_extents.h"
+#include "toolkit/platform/x11/forms/border_extents.h"
 
 #include <X11/Xatom.h>
 
@@ -6,14 +6,14 @@
 
 namespace toolkit {
 
-std::optional<FrameExtents> ReadFrameExtents(Display* display, Window window) {
+std::optional<BorderExtents> ReadBorderExtents(Display* display, Window window) {
   const std::vector<long> v = x11::ReadLongs(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
   if (v.size() != 4) return std::nullopt;
   // The property lists left, right, top, bottom.
-  return FrameExtents{.left = static_cast<int>(v[0]),
-                      .top = static_cast<int>(v[2]),
-                      .right = static_cast<int>(v[1]),
-                      .bottom = static_cast<int>(v[3])};
+  return BorderExtents{.left = static_cast<int>(v[0]),
+                       .top = static_cast<int>(v[2]),
+                       .right = static_cast<int>(v[1]),
+                       .bottom = static_cast<int>(v[3])};
 }
 
 bool WindowManagerRunning(Display* display) {

@@ -12,7 +12,7 @@
 namespace toolkit {
 
 // nullopt while the manager has not framed the window yet.
-std::optional<FrameExtents> ReadFrameExtents(Display* display, Window window);
+std::optional<BorderExtents> ReadBorderExtents(Display* display, Window window);
 
 // Whether a window manager announces itself on the root window.
 bool WindowManagerRunning(Display* display);
