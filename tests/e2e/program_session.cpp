@@ -33,18 +33,11 @@ std::filesystem::path SamplePhotoPath() { return VORLENTA_SAMPLE_PHOTO; }
 ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name,
                                const std::string& program, Photo photo, const Launch& launch)
     : desktop_(desktop), program_(program), folder_(launch.folder) {
-  if (folder_.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    folder_ = pattern;
-  } else {
-    std::filesystem::create_directories(folder_);
-  }
-  PutPhoto(folder_, photo);
+  PutPhoto(folder_.Path(), photo);
   ChildProcess::Options options;
   options.argv = launch.run_under;
   options.argv.push_back(std::string(VORLENTA_BIN_DIR) + "/" + program);
-  options.working_directory = folder_.string();
+  options.working_directory = folder_.Path().string();
   options.env = launch.env;
   options.env["DISPLAY"] = display_name;
   if (launch.presenting == Presenting::PlainRequests) options.env["VORLENTA_NO_SHM"] = "1";
@@ -65,11 +58,7 @@ ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name
   if (!settled) throw std::runtime_error(program + "'s window did not settle");
 }
 
-ProgramSession::~ProgramSession() {
-  process_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+ProgramSession::~ProgramSession() = default;
 
 bool ProgramSession::AttachedSharedMemory() {
   // An attached segment is mapped under the pseudo-file name /SYSV<key>.

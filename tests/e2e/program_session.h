@@ -10,6 +10,7 @@
 
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop.h"
+#include "tests/e2e/working_folder.h"
 
 namespace e2e {
 
@@ -70,7 +71,7 @@ class ProgramSession {
  private:
   Desktop& desktop_;
   std::string program_;
-  std::filesystem::path folder_;
+  WorkingFolder folder_;  // outlives the program, which runs in it
   std::unique_ptr<ChildProcess> process_;
   Window window_ = 0;
 };

@@ -21,27 +21,17 @@ toolkit::Rect ParseRect(std::istringstream& in) {
 
 WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& program, Photo photo)
     : desktop_(desktop), wine_(wine), program_(program) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
-  try {
-    Open(photo);
-  } catch (...) {
-    process_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-    throw;
-  }
+  Open(photo);
 }
 
 WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& program, Started)
-    : desktop_(desktop), wine_(wine), program_(program) {
+    : desktop_(desktop), wine_(wine), program_(program), folder_(WorkingFolder::Elsewhere{}) {
   Await();
 }
 
 void WineSession::Open(Photo photo) {
-  PutPhoto(folder_, photo);
-  process_ = wine_.Start(program_, folder_);
+  PutPhoto(folder_.Path(), photo);
+  process_ = wine_.Start(program_, folder_.Path());
   Await();
 }
 
@@ -65,13 +55,7 @@ void WineSession::Await() {
   desktop_.Focus(window_);
 }
 
-WineSession::~WineSession() {
-  process_.reset();
-  if (!folder_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-}
+WineSession::~WineSession() = default;
 
 toolkit::Rect WineSession::Client() { return desktop_.ClientRect(window_); }
 

@@ -54,7 +54,7 @@ class WineSession {
 
   const std::string& Program() const { return program_; }
   // Where the program looks for its photograph.
-  const std::filesystem::path& Folder() const { return folder_; }
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
   Window MainWindow() const { return window_; }
   ChildProcess& Process() { return *process_; }
 
@@ -89,7 +89,7 @@ class WineSession {
   Desktop& desktop_;
   Wine& wine_;
   std::string program_;
-  std::filesystem::path folder_;
+  WorkingFolder folder_;  // outlives the program, which runs in it
   std::unique_ptr<ChildProcess> process_;
   Window window_ = 0;
 };
