@@ -8,7 +8,8 @@
 using toolkit::Application;
 
 int main() {
-  Application.StartUp({.icon_xpm = shell::kMainIcon, .scheme = "", .window_class = "vorlenta4"});
+  Application.StartUp(
+      {.icon_xpm = shell::kMainIcon, .look = toolkit::ControlLook::Classic, .name = "vorlenta4"});
   Application.Initialize();
   Application.CreateForm(Form1);
   Application.Run();

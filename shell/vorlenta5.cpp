@@ -9,7 +9,7 @@ using toolkit::Application;
 
 int main() {
   Application.StartUp(
-      {.icon_xpm = shell::kMainIcon, .scheme = "gtk+", .window_class = "vorlenta5"});
+      {.icon_xpm = shell::kMainIcon, .look = toolkit::ControlLook::Themed, .name = "vorlenta5"});
   Application.Initialize();
   Application.CreateForm(Form1);
   Application.Run();

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", server->DisplayName().c_str(), 1);
 
   using toolkit::Application;
-  Application.StartUp({.icon_xpm = shell::kMainIcon, .scheme = "gtk+", .window_class = "figures"});
+  Application.StartUp(
+      {.icon_xpm = shell::kMainIcon, .look = toolkit::ControlLook::Themed, .name = "figures"});
   Application.Initialize();
   Application.CreateForm(Form1);
   Form1->Show();

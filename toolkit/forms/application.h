@@ -14,12 +14,15 @@ namespace toolkit {
 
 class Exception;
 
-// What a program carries besides its code and layouts.
+// How a program's controls are drawn: in the desktop's themed style, or in the classic one.
+enum class ControlLook { Classic, Themed };
+
+// What a program carries besides its code and layouts; each platform shows it its own way.
 struct ProgramResources {
   const char* const* icon_xpm = nullptr;  // the main icon, 32 × 32
-  // "gtk+" draws controls in the desktop's themed style; empty keeps the classic look.
-  std::string_view scheme;
-  std::string_view window_class;  // X resource class, shared by all of the program's windows
+  ControlLook look = ControlLook::Classic;
+  // The program's name, under which the desktop groups all of its windows.
+  std::string_view name;
 };
 
 class TApplication {

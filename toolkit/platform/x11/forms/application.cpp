@@ -23,11 +23,13 @@ std::string ProgramFileName() {
 
 void StartUpWindowSystem(const ProgramResources& resources) {
   SettleFltkOptions();
-  Fl::scheme(resources.scheme.empty() ? "base" : std::string(resources.scheme).c_str());
+  // FLTK's GTK-like scheme follows the desktop's themed controls; its base scheme is the classic.
+  Fl::scheme(resources.look == ControlLook::Themed ? "gtk+" : "base");
   // Button faces and dialogs share the form's face colour, as on the classic desktop.
   Fl::background(GetRValue(clBtnFace), GetGValue(clBtnFace), GetBValue(clBtnFace));
   Fl::visible_focus(1);
-  static const std::string window_class(resources.window_class);
+  // The X resource class, shared by all of the program's windows.
+  static const std::string window_class(resources.name);
   Fl_Window::default_xclass(window_class.c_str());
   if (resources.icon_xpm) {
     const Fl_Pixmap pixmap(resources.icon_xpm);
