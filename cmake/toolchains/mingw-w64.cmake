@@ -14,8 +14,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # A stock Windows has no MinGW runtime DLLs (libgcc_s, libstdc++, libwinpthread): link them in,
-# so an .exe imports nothing but the system's own DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# so an .exe imports nothing but the system's own DLLs. The linker would stamp each .exe with the
+# time it was linked; without that stamp the same sources give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
 
 # CTest runs the programs built here under Wine, each build folder with a prefix of its own, made
 # on first use.
