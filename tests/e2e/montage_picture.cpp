@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "tests/e2e/program_session.h"
+#include "tests/e2e/session.h"
 
 namespace e2e {
 
