@@ -108,6 +108,10 @@ bool StartIsClear(const toolkit::Pixmap& client) {
   return ShowsCaption(client);
 }
 
+bool ShowsFill(const toolkit::Pixmap& client) {
+  return client.At(client.Width() / 2, client.Height() / 2) == kFill;
+}
+
 int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolkit::Rect& ignore) {
   int count = 0;
   for (int y = 0; y < a.Height(); ++y) {

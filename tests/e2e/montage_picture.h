@@ -52,6 +52,8 @@ Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
 // from painting the release) shows a light caption on the theme's blue, a released one a dark
 // caption on a light face.
 bool StartIsClear(const toolkit::Pixmap& client);
+// Whether a capture of the client area shows a run's fill in its middle.
+bool ShowsFill(const toolkit::Pixmap& client);
 
 bool Contains(const toolkit::Rect& r, int x, int y);
 // Pixels of `a` and `b` that differ; both captures must have the same size.

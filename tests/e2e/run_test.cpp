@@ -7,8 +7,8 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e/screen.h"
-#include "toolkit/bitmap.h"
 
 namespace e2e {
 namespace {
@@ -83,11 +83,8 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
   desktop().Focus(s.MainWindow());
   // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
   desktop().PressKey(XK_space);
-  const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
   const auto capture = [&] { return s.CaptureClient(); };
-  ASSERT_TRUE(SeenWithin(10s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
-    return seen.At(middle.x, middle.y) == kFill;
-  }));
+  ASSERT_TRUE(FillWithin(s, 10s));
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
   const Shot after("after", s.CaptureClient());
@@ -120,8 +117,6 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
 // The sample photograph arrives on screen pixel for pixel, inside the placement range, whichever
 // way the program presents its drawing.
 TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
-  toolkit::TBitmap photo(toolkit::Edition::Five);
-  photo.LoadFromFile(SamplePhotoPath().string());
   for (const Presenting presenting : {Presenting::SharedMemory, Presenting::PlainRequests}) {
     const bool shared = presenting == Presenting::SharedMemory;
     SCOPED_TRACE(shared ? "shared memory" : "plain requests");
@@ -130,12 +125,8 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
     const RunGeometry g = Geometry(s);
     const toolkit::Rect client = s.Client();
     s.ClickStart();
-    EXPECT_TRUE(SeenWithin(
-        20s, shared ? "stamps, shared memory" : "stamps, plain requests",
-        [&] { return s.CaptureClient(); },
-        [&](const toolkit::Pixmap& seen) {
-          return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
-        }))
+    EXPECT_TRUE(
+        SampleStampedWithin(s, g, 20s, shared ? "stamps, shared memory" : "stamps, plain requests"))
         << "no whole stamp of the photograph within the placement range";
     EXPECT_EQ(s.AttachedSharedMemory(), shared);
     desktop().MovePointer(client.left + 5, 400);
