@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/e2e/bmp_fixture.h"
+#include "tests/bmp/bmp_fixture.h"
 #include "tests/e2e/montage_picture.h"
 
 namespace e2e {
@@ -17,9 +17,14 @@ void PutPhoto(const std::filesystem::path& folder, Photo photo) {
     case Photo::Sample:
       std::filesystem::copy_file(SamplePhotoPath(), target);
       break;
-    case Photo::TinySolid:
-      WriteSolidBmp(target, kTinyPhotoSize, kTinyPhotoSize, kTinyPhotoColor);
+    case Photo::TinySolid: {
+      const bmp_test::Bytes file =
+          bmp_test::SolidBmp(kTinyPhotoSize, kTinyPhotoSize, kTinyPhotoColor);
+      std::ofstream(target, std::ios::binary)
+          .write(reinterpret_cast<const char*>(file.data()),
+                 static_cast<std::streamsize>(file.size()));
       break;
+    }
     case Photo::Missing:
       break;
     case Photo::NotABitmap:
