@@ -98,6 +98,14 @@ bool ShowsCaption(const toolkit::Pixmap& client) {
 
 }  // namespace
 
+toolkit::Rect CornerTextArea(const RunGeometry& g) {
+  return {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16};
+}
+
+std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
+  return {kStartButton, CornerTextArea(g)};
+}
+
 bool StartIsClear(const toolkit::Pixmap& client) {
   if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
     return false;

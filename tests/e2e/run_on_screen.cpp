@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "tests/e2e/evidence.h"
 #include "toolkit/bitmap.h"
 
 namespace e2e {
@@ -21,6 +20,15 @@ namespace e2e {
       [&](const toolkit::Pixmap& seen) {
         return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
       });
+}
+
+::testing::AssertionResult ShowsAFinishedRun(const Shot& after, const RunGeometry& g, int frames) {
+  const Verdict v = Judge(after, g, frames, Unjudged(g));
+  if (v.wrong_pixels > 0 || v.misplaced_stamp_pixels > 0) return after.Holds(false) << v;
+  if (frames > 0 && v.stamp_pixels == 0) return after.Holds(false) << "no stamp; " << v;
+  if (frames == 0 && v.stamp_pixels > 0) return after.Holds(false) << "a pass ran; " << v;
+  if (!StartIsClear(after)) return after.Holds(false) << "the montage drew over Start";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace e2e

@@ -23,11 +23,6 @@ class MontageRun : public ::testing::TestWithParam<std::string> {
     const toolkit::Rect c = s.Client();
     return GeometryOf(s.Program(), {c.Width(), c.Height()});
   }
-
-  static std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
-    return {kStartButton,
-            {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
-  }
 };
 
 TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {
@@ -60,11 +55,7 @@ TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {
   EXPECT_TRUE(Holds(late <= kTinyPhotoSize * kTinyPhotoSize, {at400, after}))
       << late << " pixels changed after the pointer reached row 400";
 
-  const Verdict v = Judge(after, g, 6, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels > 0)) << v;
-  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(StartIsClear(after))) << "the montage drew over Start";
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 6));
 
   // A second press repaints the fill over the old montage, and frame 6 comes back only later.
   s.ClickStart();
@@ -88,16 +79,11 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
   const Shot after("after", s.CaptureClient());
-  const Verdict v = Judge(after, g, 0, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels == 0))
-      << "a pass ran although the pointer was below row 400";
-  const toolkit::Rect text{g.corner_text.x, g.corner_text.y, g.corner_text.x + 24,
-                           g.corner_text.y + 16};
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 0)) << "with the pointer below row 400";
+  const toolkit::Rect text = CornerTextArea(g);
   const bool text_visible = Contains({0, 0, client.Width(), client.Height()}, text.left, text.top);
   EXPECT_TRUE(after.Holds(Shows(after, text, toolkit::RGB(0, 0, 0)) == text_visible))
       << (text_visible ? "no corner text" : "a corner text outside the window");
-  EXPECT_TRUE(after.Holds(StartIsClear(after)));
 
   // Covering and uncovering shows the plain window again: nothing of the drawing is kept.
   const toolkit::Rect covered{0, 0, 320, 240};

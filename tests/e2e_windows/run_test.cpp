@@ -18,11 +18,6 @@ class MontageRun : public ::testing::TestWithParam<std::string> {
  protected:
   Desktop& desktop() { return TheWineScreen().screen.desktop; }
   Wine& wine() { return TheWineScreen().wine; }
-
-  static std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
-    return {kStartButton,
-            {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
-  }
 };
 
 TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) {
@@ -53,11 +48,7 @@ TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) 
   ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
   EXPECT_TRUE(s.Answers());
   const Shot after("after", s.CaptureClient());
-  const Verdict v = Judge(after, g, 6, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels > 0)) << v;
-  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(StartIsClear(after))) << "the montage drew over Start";
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 6));
 }
 
 TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
@@ -72,11 +63,7 @@ TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
   const Shot after("after", s.CaptureClient());
-  const Verdict v = Judge(after, g, 0, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels == 0))
-      << "a pass ran although the pointer was below row 400";
-  EXPECT_TRUE(after.Holds(StartIsClear(after)));
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 0)) << "with the pointer below row 400";
 }
 
 // The sample photograph arrives on screen pixel for pixel, through GDI, inside the placement range.
