@@ -13,11 +13,11 @@
 
 namespace e2e {
 
-// The run's fill in the middle of the client area.
+// Waits, at most `limit`, for the run's fill in the middle of the client area.
 ::testing::AssertionResult FillWithin(Session& s, std::chrono::milliseconds limit);
 
-// A whole stamp of the sample photograph, pixel for pixel, from an origin in `g`'s placement range;
-// the capture is labelled `label`.
+// Waits, at most `limit`, for a whole stamp of the sample photograph, pixel for pixel, from an
+// origin in `g`'s placement range; the capture is labelled `label`.
 ::testing::AssertionResult SampleStampedWithin(Session& s, const RunGeometry& g,
                                                std::chrono::milliseconds limit, std::string label);
 

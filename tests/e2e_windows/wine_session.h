@@ -1,7 +1,7 @@
 #pragma once
-// One of the Windows programs running under Wine in a temporary working folder, with what only
-// Windows tells of it: what a screen reader says of it and of its message boxes, and whether it
-// answers Windows' own messages.
+// One of the Windows programs under Wine, started in a temporary working folder or from its
+// shortcut, with what only Windows tells of it and does to it: what a screen reader says of its
+// form and message boxes, whether the form answers a message, its minimising and restoring.
 
 #include <memory>
 #include <optional>
