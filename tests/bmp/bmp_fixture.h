@@ -1,6 +1,7 @@
 #pragma once
 // Writes small BMP files in memory, field by field, so a test shows exactly which bytes it feeds
-// the reader. Nothing here validates: tests build broken files on purpose.
+// the reader. Nothing here validates: tests build broken files on purpose. Every test folder that
+// needs a bitmap, the end-to-end tests included, writes it here.
 
 #include <array>
 #include <cstdint>
@@ -96,6 +97,22 @@ inline Bytes PaddedRows(std::initializer_list<Bytes> rows) {
     out.resize(out.size() + (4 - row.size() % 4) % 4, 0);
   }
   return out;
+}
+
+// A 24-bit picture of one colour, as the end-to-end tests give the programs to stamp.
+inline Bytes SolidBmp(std::int32_t width, std::int32_t height, toolkit::TColor color) {
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      layout.pixels.insert(
+          layout.pixels.end(),
+          {toolkit::GetBValue(color), toolkit::GetGValue(color), toolkit::GetRValue(color)});
+    }
+    layout.pixels.resize(layout.pixels.size() + (4 - layout.pixels.size() % 4) % 4, 0);
+  }
+  return BuildBmp(layout);
 }
 
 inline toolkit::Pixmap Decoded(std::span<const std::uint8_t> file) {

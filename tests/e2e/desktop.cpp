@@ -105,7 +105,7 @@ Desktop::~Desktop() {
   XCloseDisplay(display_);
 }
 
-toolkit::TPoint Desktop::Pointer() {
+toolkit::TPoint PointerPosition(Display* display) {
   Window root = 0;
   Window child = 0;
   int x = 0;
@@ -113,9 +113,11 @@ toolkit::TPoint Desktop::Pointer() {
   int wx = 0;
   int wy = 0;
   unsigned mask = 0;
-  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &wx, &wy, &mask);
+  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &mask);
   return {x, y};
 }
+
+toolkit::TPoint Desktop::Pointer() { return PointerPosition(display_); }
 
 void Desktop::ExposeArea(Window w, const toolkit::Rect& area) {
   XClearArea(display_, w, area.left, area.top, area.Width(), area.Height(), True);

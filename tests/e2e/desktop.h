@@ -28,6 +28,9 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 // manager has finished moving it; false if it still moves after `limit`.
 bool WaitUntilSettled(const std::function<toolkit::Rect()>& place, std::chrono::milliseconds limit);
 
+// Where the pointer is on `display`'s screen, as its server reports it.
+toolkit::TPoint PointerPosition(Display* display);
+
 class Desktop {
  public:
   // The desktop on `display_name`. With `outer_display_name` another display that shows it

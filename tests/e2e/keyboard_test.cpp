@@ -8,6 +8,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e/screen.h"
 
 namespace e2e {
@@ -25,15 +26,6 @@ class Keyboard : public ::testing::TestWithParam<std::string> {
       return ::testing::AssertionFailure() << "its window was closed";
     }
     return ::testing::AssertionSuccess();
-  }
-
-  // Whether a capture of the client area shows a run's fill in its middle.
-  static bool ShowsFill(const toolkit::Pixmap& client) {
-    return client.At(client.Width() / 2, client.Height() / 2) == kFill;
-  }
-  static ::testing::AssertionResult FillWithin(ProgramSession& s, std::chrono::milliseconds limit) {
-    return SeenWithin(
-        limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
   }
 };
 

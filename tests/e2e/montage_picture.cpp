@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "tests/e2e/program_session.h"
+#include "tests/e2e/session.h"
 
 namespace e2e {
 
@@ -98,6 +98,14 @@ bool ShowsCaption(const toolkit::Pixmap& client) {
 
 }  // namespace
 
+toolkit::Rect CornerTextArea(const RunGeometry& g) {
+  return {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16};
+}
+
+std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
+  return {kStartButton, CornerTextArea(g)};
+}
+
 bool StartIsClear(const toolkit::Pixmap& client) {
   if (Shows(client, kStartButton, kFill) || Shows(client, kStartButton, kTinyPhotoColor)) {
     return false;
@@ -106,6 +114,10 @@ bool StartIsClear(const toolkit::Pixmap& client) {
     if (Shows(client, kStartButton, c)) return false;
   }
   return ShowsCaption(client);
+}
+
+bool ShowsFill(const toolkit::Pixmap& client) {
+  return client.At(client.Width() / 2, client.Height() / 2) == kFill;
 }
 
 int Differences(const toolkit::Pixmap& a, const toolkit::Pixmap& b, const toolkit::Rect& ignore) {

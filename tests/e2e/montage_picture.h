@@ -45,6 +45,10 @@ std::ostream& operator<<(std::ostream& out, const Verdict& v);
 // `ignore` (the button, the corner text, the repaint probe) are not judged.
 Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
               const std::vector<toolkit::Rect>& ignore);
+// The room the corner text's ink takes at most.
+toolkit::Rect CornerTextArea(const RunGeometry& g);
+// What a judge of a finished run leaves out: Start, a control of its own, and the corner text.
+std::vector<toolkit::Rect> Unjudged(const RunGeometry& g);
 
 // Start is a control of its own: no colour of the montage reaches it, and its caption shows. The
 // caption is told by its contrast with the face, not by its colour: a themed button that was drawn
@@ -52,6 +56,8 @@ Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
 // from painting the release) shows a light caption on the theme's blue, a released one a dark
 // caption on a light face.
 bool StartIsClear(const toolkit::Pixmap& client);
+// Whether a capture of the client area shows a run's fill in its middle.
+bool ShowsFill(const toolkit::Pixmap& client);
 
 bool Contains(const toolkit::Rect& r, int x, int y);
 // Pixels of `a` and `b` that differ; both captures must have the same size.

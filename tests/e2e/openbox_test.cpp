@@ -82,10 +82,7 @@ TEST_F(UnderOpenbox, Vorlenta5FramesFollowTheOuterSize) {
     EXPECT_TRUE(after.Holds(red_or_stamp(x, H - 66))) << "x " << x;
     EXPECT_TRUE(after.Holds(fill_or_stamp(x, H - 65))) << "x " << x;
   }
-  const Verdict v =
-      Judge(after, g, 6,
-            {kStartButton,
-             {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}});
+  const Verdict v = Judge(after, g, 6, Unjudged(g));
   EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
   EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
 }

@@ -7,8 +7,8 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e/screen.h"
-#include "toolkit/bitmap.h"
 
 namespace e2e {
 namespace {
@@ -22,11 +22,6 @@ class MontageRun : public ::testing::TestWithParam<std::string> {
   RunGeometry Geometry(ProgramSession& s) {
     const toolkit::Rect c = s.Client();
     return GeometryOf(s.Program(), {c.Width(), c.Height()});
-  }
-
-  static std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
-    return {kStartButton,
-            {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
   }
 };
 
@@ -60,11 +55,7 @@ TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {
   EXPECT_TRUE(Holds(late <= kTinyPhotoSize * kTinyPhotoSize, {at400, after}))
       << late << " pixels changed after the pointer reached row 400";
 
-  const Verdict v = Judge(after, g, 6, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels > 0)) << v;
-  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(StartIsClear(after))) << "the montage drew over Start";
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 6));
 
   // A second press repaints the fill over the old montage, and frame 6 comes back only later.
   s.ClickStart();
@@ -83,24 +74,16 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
   desktop().Focus(s.MainWindow());
   // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
   desktop().PressKey(XK_space);
-  const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
   const auto capture = [&] { return s.CaptureClient(); };
-  ASSERT_TRUE(SeenWithin(10s, "the run's fill", capture, [&](const toolkit::Pixmap& seen) {
-    return seen.At(middle.x, middle.y) == kFill;
-  }));
+  ASSERT_TRUE(FillWithin(s, 10s));
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
   const Shot after("after", s.CaptureClient());
-  const Verdict v = Judge(after, g, 0, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels == 0))
-      << "a pass ran although the pointer was below row 400";
-  const toolkit::Rect text{g.corner_text.x, g.corner_text.y, g.corner_text.x + 24,
-                           g.corner_text.y + 16};
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 0)) << "with the pointer below row 400";
+  const toolkit::Rect text = CornerTextArea(g);
   const bool text_visible = Contains({0, 0, client.Width(), client.Height()}, text.left, text.top);
   EXPECT_TRUE(after.Holds(Shows(after, text, toolkit::RGB(0, 0, 0)) == text_visible))
       << (text_visible ? "no corner text" : "a corner text outside the window");
-  EXPECT_TRUE(after.Holds(StartIsClear(after)));
 
   // Covering and uncovering shows the plain window again: nothing of the drawing is kept.
   const toolkit::Rect covered{0, 0, 320, 240};
@@ -120,8 +103,6 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
 // The sample photograph arrives on screen pixel for pixel, inside the placement range, whichever
 // way the program presents its drawing.
 TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
-  toolkit::TBitmap photo(toolkit::Edition::Five);
-  photo.LoadFromFile(SamplePhotoPath().string());
   for (const Presenting presenting : {Presenting::SharedMemory, Presenting::PlainRequests}) {
     const bool shared = presenting == Presenting::SharedMemory;
     SCOPED_TRACE(shared ? "shared memory" : "plain requests");
@@ -130,12 +111,8 @@ TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
     const RunGeometry g = Geometry(s);
     const toolkit::Rect client = s.Client();
     s.ClickStart();
-    EXPECT_TRUE(SeenWithin(
-        20s, shared ? "stamps, shared memory" : "stamps, plain requests",
-        [&] { return s.CaptureClient(); },
-        [&](const toolkit::Pixmap& seen) {
-          return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
-        }))
+    EXPECT_TRUE(
+        SampleStampedWithin(s, g, 20s, shared ? "stamps, shared memory" : "stamps, plain requests"))
         << "no whole stamp of the photograph within the placement range";
     EXPECT_EQ(s.AttachedSharedMemory(), shared);
     desktop().MovePointer(client.left + 5, 400);

@@ -1,7 +1,7 @@
 #pragma once
 // The README's screenshots: a program's framed window after a montage run with the sample
-// photograph, read back from the screen as a user would see it. The session is the Linux
-// program's or the Windows program's under Wine; both are met the same way.
+// photograph, read back from the screen as a user would see it, from the Linux program's session
+// or the Windows program's under Wine.
 
 #include <cstdio>
 #include <exception>
@@ -10,15 +10,15 @@
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/montage_picture.h"
+#include "tests/e2e/session.h"
 #include "tools/png_writer.h"
 
 namespace e2e {
 
 // Runs the montage until all six frames are down and a few more stamps lie over them, ends the
 // run, and writes the window, frame included, to `out`. Returns the process's exit status.
-template <class Session>
-int ShootAfterARun(const char* tool, Desktop& desktop, Session& s, const RunGeometry& geometry,
-                   const char* out) {
+inline int ShootAfterARun(const char* tool, Desktop& desktop, Session& s,
+                          const RunGeometry& geometry, const char* out) {
   const toolkit::Rect client = s.Client();
   const toolkit::BorderExtents f =
       desktop.BorderExtents(s.MainWindow()).value_or(toolkit::BorderExtents{});

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/desktop.h"
 #include "toolkit/platform/x11/forms/x11_property.h"
 
 namespace e2e {
@@ -204,15 +205,8 @@ bool PointerReachesXwayland(Display* xwayland, Display* outer) {
     XSync(outer, False);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     while (!reached && std::chrono::steady_clock::now() < deadline) {
-      Window r = 0;
-      Window c = 0;
-      int px = 0;
-      int py = 0;
-      int wx = 0;
-      int wy = 0;
-      unsigned mask = 0;
-      XQueryPointer(xwayland, root, &r, &c, &px, &py, &wx, &wy, &mask);
-      reached = px == want_x && py == want_y;
+      const toolkit::TPoint at = PointerPosition(xwayland);
+      reached = at.x == want_x && at.y == want_y;
       if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }

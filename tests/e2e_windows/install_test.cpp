@@ -20,9 +20,9 @@
 
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
-#include "toolkit/bitmap.h"
 
 namespace e2e {
 namespace {
@@ -221,8 +221,6 @@ TEST_F(Installed, ShowsInAddRemovePrograms) {
 
 TEST_F(Installed, EachProgramStartedFromItsShortcutStampsTheSamplePhotograph) {
   ASSERT_TRUE(installed);
-  toolkit::TBitmap photo(toolkit::Edition::Five);
-  photo.LoadFromFile(SamplePhotoPath().string());
   for (const std::string program : {"vorlenta5", "vorlenta4"}) {
     SCOPED_TRACE(program);
     ASSERT_TRUE(wine().Read("launch", std::string(kMenuFolder) + "\\" + program))
@@ -230,11 +228,7 @@ TEST_F(Installed, EachProgramStartedFromItsShortcutStampsTheSamplePhotograph) {
     WineSession s(desktop(), wine(), program, WineSession::Started{});
     const RunGeometry g = s.Geometry();
     s.ClickStart();
-    EXPECT_TRUE(SeenWithin(
-        20s, "stamps", [&] { return s.CaptureClient(); },
-        [&](const toolkit::Pixmap& seen) {
-          return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
-        }))
+    EXPECT_TRUE(SampleStampedWithin(s, g, 20s, "stamps"))
         << "no whole stamp of the sample photograph: not started in the install folder?";
     s.MovePointerToRow(400);
     EXPECT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";

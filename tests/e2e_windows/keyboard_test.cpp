@@ -7,6 +7,7 @@
 
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
 
@@ -24,14 +25,6 @@ class Keyboard : public ::testing::TestWithParam<std::string> {
     s.MovePointerToRow(y);
     desktop().Focus(s.MainWindow());
     desktop().PressKey(key);
-  }
-  // Whether a capture of the client area shows a run's fill in its middle.
-  static bool ShowsFill(const toolkit::Pixmap& client) {
-    return client.At(client.Width() / 2, client.Height() / 2) == kFill;
-  }
-  static ::testing::AssertionResult FillWithin(WineSession& s, std::chrono::milliseconds limit) {
-    return SeenWithin(
-        limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
   }
 };
 

@@ -7,9 +7,9 @@
 
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e_windows/wine_screen.h"
 #include "tests/e2e_windows/wine_session.h"
-#include "toolkit/bitmap.h"
 
 namespace e2e {
 namespace {
@@ -18,11 +18,6 @@ class MontageRun : public ::testing::TestWithParam<std::string> {
  protected:
   Desktop& desktop() { return TheWineScreen().screen.desktop; }
   Wine& wine() { return TheWineScreen().wine; }
-
-  static std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {
-    return {kStartButton,
-            {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16}};
-  }
 };
 
 TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) {
@@ -53,49 +48,30 @@ TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) 
   ASSERT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at row 400";
   EXPECT_TRUE(s.Answers());
   const Shot after("after", s.CaptureClient());
-  const Verdict v = Judge(after, g, 6, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels > 0)) << v;
-  EXPECT_TRUE(after.Holds(v.misplaced_stamp_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(StartIsClear(after))) << "the montage drew over Start";
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 6));
 }
 
 TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
   WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);
   const RunGeometry g = s.Geometry();
-  const toolkit::Rect client = s.Client();
 
   s.MovePointerToRow(700);
   desktop().Focus(s.MainWindow());
   // Nothing was clicked: Space reaches Start only because it holds the focus from the start.
   desktop().PressKey(XK_space);
-  const toolkit::TPoint middle{client.Width() / 2, client.Height() / 2};
-  ASSERT_TRUE(SeenWithin(
-      10s, "the run's fill", [&] { return s.CaptureClient(); },
-      [&](const toolkit::Pixmap& seen) { return seen.At(middle.x, middle.y) == kFill; }))
-      << "Space started no run";
+  ASSERT_TRUE(FillWithin(s, 10s)) << "Space started no run";
   ASSERT_TRUE(s.WaitUntilAnswering(10s));
 
   const Shot after("after", s.CaptureClient());
-  const Verdict v = Judge(after, g, 0, Unjudged(g));
-  EXPECT_TRUE(after.Holds(v.wrong_pixels == 0)) << v;
-  EXPECT_TRUE(after.Holds(v.stamp_pixels == 0))
-      << "a pass ran although the pointer was below row 400";
-  EXPECT_TRUE(after.Holds(StartIsClear(after)));
+  EXPECT_TRUE(ShowsAFinishedRun(after, g, 0)) << "with the pointer below row 400";
 }
 
 // The sample photograph arrives on screen pixel for pixel, through GDI, inside the placement range.
 TEST_P(MontageRun, TheSamplePhotographIsStampedUnchanged) {
-  toolkit::TBitmap photo(toolkit::Edition::Five);
-  photo.LoadFromFile(SamplePhotoPath().string());
   WineSession s(desktop(), wine(), GetParam(), Photo::Sample);
   const RunGeometry g = s.Geometry();
   s.ClickStart();
-  EXPECT_TRUE(SeenWithin(
-      20s, "stamps", [&] { return s.CaptureClient(); },
-      [&](const toolkit::Pixmap& seen) {
-        return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
-      }))
+  EXPECT_TRUE(SampleStampedWithin(s, g, 20s, "stamps"))
       << "no whole stamp of the photograph within the placement range";
   desktop().MovePointer(s.Client().left + 5, 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s));

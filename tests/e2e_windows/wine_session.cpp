@@ -1,8 +1,8 @@
 #include "tests/e2e_windows/wine_session.h"
 
-#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace e2e {
 
@@ -20,46 +20,22 @@ toolkit::Rect ParseRect(std::istringstream& in) {
 }  // namespace
 
 WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& program, Photo photo)
-    : desktop_(desktop), wine_(wine), program_(program) {
-  Open(photo);
+    : Session(desktop, program, std::filesystem::path{}), wine_(wine) {
+  PutPhoto(Folder(), photo);
+  AwaitFocused(wine_.Start(program, Folder()));
 }
 
 WineSession::WineSession(Desktop& desktop, Wine& wine, const std::string& program, Started)
-    : desktop_(desktop), wine_(wine), program_(program), folder_(WorkingFolder::Elsewhere{}) {
-  Await();
+    : Session(desktop, program, WorkingFolder::Elsewhere{}), wine_(wine) {
+  AwaitFocused(nullptr);
 }
 
-void WineSession::Open(Photo photo) {
-  PutPhoto(folder_.Path(), photo);
-  process_ = wine_.Start(program_, folder_.Path());
-  Await();
-}
-
-void WineSession::Await() {
-  const auto found = desktop_.WaitForWindow(InstanceOf(program_), kCaption, 20s);
-  if (!found) {
-    throw std::runtime_error(program_ + ".exe showed no window" +
-                             (!process_             ? ""
-                              : process_->Running() ? " and still runs"
-                                                    : " and ended"));
-  }
-  window_ = *found;
-  const bool painted =
-      WaitUntil([&] { return Shows(CaptureClient(), kStartButton, toolkit::RGB(0, 0, 0)); }, 10s);
-  if (!painted) throw std::runtime_error(program_ + ".exe did not paint Start");
-  // A window manager may still be moving the window into its place.
-  const bool settled = WaitUntilSettled([&] { return Client(); }, 10s);
-  if (!settled) throw std::runtime_error(program_ + ".exe's window did not settle");
+void WineSession::AwaitFocused(std::unique_ptr<ChildProcess> process) {
+  Await(std::move(process), InstanceOf(Program()), 20s);
   // A desktop gives a new window the focus. On a bare X server nothing does, and Wine would spend
   // the first click on Start on making the window active instead.
-  desktop_.Focus(window_);
+  desktop().Focus(MainWindow());
 }
-
-WineSession::~WineSession() = default;
-
-toolkit::Rect WineSession::Client() { return desktop_.ClientRect(window_); }
-
-toolkit::Pixmap WineSession::CaptureClient() { return desktop_.Capture(Client()); }
 
 WindowsView WineSession::View() {
   const auto said = wine_.Read("window", kCaption);
@@ -84,14 +60,7 @@ WindowsView WineSession::View() {
 
 RunGeometry WineSession::Geometry() {
   const toolkit::Rect outer = View().window;
-  return GeometryOf(program_, {outer.Width(), outer.Height()});
-}
-
-void WineSession::ClickStart() {
-  const toolkit::Rect c = Client();
-  desktop_.MovePointer(c.left + (kStartButton.left + kStartButton.right) / 2,
-                       c.top + (kStartButton.top + kStartButton.bottom) / 2);
-  desktop_.Click();
+  return GeometryOf(Program(), {outer.Width(), outer.Height()});
 }
 
 void WineSession::MovePointerToRow(int y) {
@@ -101,23 +70,14 @@ void WineSession::MovePointerToRow(int y) {
   // after a button releases its capture (Start does on Space) GetCursorPos answers what it learnt
   // last rather than asking X. A jump from above row 400 to below the form would still be seen
   // above it, and a run started by Space would make a pass.
-  if (y >= c.bottom) desktop_.MovePointer(x, c.bottom - 1);
-  desktop_.MovePointer(x, y);
+  if (y >= c.bottom) desktop().MovePointer(x, c.bottom - 1);
+  desktop().MovePointer(x, y);
 }
 
 bool WineSession::Answers() { return wine_.Read("answers", kCaption) == "yes"; }
 
 bool WineSession::MinimiseAndRestore() {
   return wine_.Read("restore", kCaption) == "minimised yes\nrestored yes\n";
-}
-
-bool WineSession::WaitUntilAnswering(std::chrono::milliseconds limit) {
-  const toolkit::Rect client = Client();
-  const toolkit::Rect button{client.left + kStartButton.left, client.top + kStartButton.top,
-                             client.left + kStartButton.right, client.top + kStartButton.bottom};
-  desktop_.CoverAndUncover(button);
-  const toolkit::Rect all{0, 0, button.Width(), button.Height()};
-  return WaitUntil([&] { return !Shows(desktop_.Capture(button), all, kCoverColor); }, limit);
 }
 
 std::optional<BoxReading> WineSession::ReadBox(const std::string& title) {

@@ -1,0 +1,34 @@
+#include "tests/e2e/run_on_screen.h"
+
+#include <utility>
+
+#include "toolkit/bitmap.h"
+
+namespace e2e {
+
+::testing::AssertionResult FillWithin(Session& s, std::chrono::milliseconds limit) {
+  return SeenWithin(
+      limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
+}
+
+::testing::AssertionResult SampleStampedWithin(Session& s, const RunGeometry& g,
+                                               std::chrono::milliseconds limit, std::string label) {
+  toolkit::TBitmap photo(toolkit::Edition::Five);
+  photo.LoadFromFile(SamplePhotoPath().string());
+  return SeenWithin(
+      limit, std::move(label), [&] { return s.CaptureClient(); },
+      [&](const toolkit::Pixmap& seen) {
+        return ShowsWholeStamp(seen, photo.Pixels(), g.stamp_origins, kStartButton);
+      });
+}
+
+::testing::AssertionResult ShowsAFinishedRun(const Shot& after, const RunGeometry& g, int frames) {
+  const Verdict v = Judge(after, g, frames, Unjudged(g));
+  if (v.wrong_pixels > 0 || v.misplaced_stamp_pixels > 0) return after.Holds(false) << v;
+  if (frames > 0 && v.stamp_pixels == 0) return after.Holds(false) << "no stamp; " << v;
+  if (frames == 0 && v.stamp_pixels > 0) return after.Holds(false) << "a pass ran; " << v;
+  if (!StartIsClear(after)) return after.Holds(false) << "the montage drew over Start";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace e2e

@@ -1,0 +1,90 @@
+#include "tests/e2e/session.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "tests/bmp/bmp_fixture.h"
+#include "tests/e2e/montage_picture.h"
+
+namespace e2e {
+
+std::filesystem::path SamplePhotoPath() { return VORLENTA_SAMPLE_PHOTO; }
+
+void PutPhoto(const std::filesystem::path& folder, Photo photo) {
+  const auto target = folder / "Quarvelinoth.bmp";
+  switch (photo) {
+    case Photo::Sample:
+      std::filesystem::copy_file(SamplePhotoPath(), target);
+      break;
+    case Photo::TinySolid: {
+      const bmp_test::Bytes file =
+          bmp_test::SolidBmp(kTinyPhotoSize, kTinyPhotoSize, kTinyPhotoColor);
+      std::ofstream(target, std::ios::binary)
+          .write(reinterpret_cast<const char*>(file.data()),
+                 static_cast<std::streamsize>(file.size()));
+      break;
+    }
+    case Photo::Missing:
+      break;
+    case Photo::NotABitmap:
+      std::ofstream(target) << "This is a text file, not a picture.\n";
+      break;
+  }
+}
+
+Session::Session(Desktop& desktop, std::string program, const std::filesystem::path& folder)
+    : desktop_(desktop), program_(std::move(program)), folder_(folder) {}
+
+Session::Session(Desktop& desktop, std::string program, WorkingFolder::Elsewhere elsewhere)
+    : desktop_(desktop), program_(std::move(program)), folder_(elsewhere) {}
+
+Session::~Session() = default;
+
+void Session::Await(std::unique_ptr<ChildProcess> process, const std::string& instance,
+                    std::chrono::milliseconds limit) {
+  process_ = std::move(process);
+  const auto found = desktop_.WaitForWindow(instance, kCaption, limit);
+  if (!found) {
+    throw std::runtime_error(instance + " showed no window" +
+                             (!process_             ? ""
+                              : process_->Running() ? " and still runs"
+                                                    : " and ended"));
+  }
+  window_ = *found;
+  // Shown means painted: Start's black caption is on screen.
+  const bool painted =
+      WaitUntil([&] { return Shows(CaptureClient(), kStartButton, toolkit::RGB(0, 0, 0)); }, 10s);
+  if (!painted) throw std::runtime_error(instance + " did not paint Start");
+  // A window manager may still be moving the window into its stored place; a click aimed at
+  // where Start was would miss it.
+  const bool settled = WaitUntilSettled([&] { return Client(); }, 10s);
+  if (!settled) throw std::runtime_error(instance + "'s window did not settle");
+}
+
+toolkit::Rect Session::Client() { return desktop_.ClientRect(window_); }
+
+toolkit::Pixmap Session::CaptureClient() { return desktop_.Capture(Client()); }
+
+toolkit::TPoint Session::StartCentre() {
+  const toolkit::Rect c = Client();
+  return {c.left + (kStartButton.left + kStartButton.right) / 2,
+          c.top + (kStartButton.top + kStartButton.bottom) / 2};
+}
+
+void Session::ClickStart() {
+  const toolkit::TPoint p = StartCentre();
+  desktop_.MovePointer(p.x, p.y);
+  desktop_.Click();
+}
+
+bool Session::WaitUntilAnswering(std::chrono::milliseconds limit) {
+  const toolkit::Rect client = Client();
+  const toolkit::Rect button{client.left + kStartButton.left, client.top + kStartButton.top,
+                             client.left + kStartButton.right, client.top + kStartButton.bottom};
+  desktop_.CoverAndUncover(button);
+  const toolkit::Rect all{0, 0, button.Width(), button.Height()};
+  return WaitUntil([&] { return !Shows(desktop_.Capture(button), all, kCoverColor); }, limit);
+}
+
+}  // namespace e2e
