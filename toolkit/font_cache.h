@@ -1,8 +1,8 @@
 #pragma once
-// A drawing device's font, made once and kept from one text operation to the next: finding a face
-// (fontconfig's match and FreeType's loading, or GDI's font mapper) costs far more than drawing a
-// short text, and the run writes all its texts in one font. The name and the height choose the
-// face; the colour is the device's to apply when it draws.
+// A drawing device's font, made once and kept for the texts that follow: finding a face
+// (fontconfig's match and FreeType's loading, or GDI's font mapper) costs more than drawing a short
+// text, and a canvas measures and draws its texts in the same font time after time. The name and
+// the height choose the face; the colour is the device's to apply when it draws.
 
 #include <string>
 
