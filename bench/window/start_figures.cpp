@@ -1,7 +1,11 @@
 #include "bench/window/start_figures.h"
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,9 +14,10 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
-#include "tests/e2e/child_process.h"
+extern char** environ;
 
 namespace {
 
@@ -38,21 +43,42 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-e2e::ChildProcess::Options StartOptions(const std::string& display_name,
-                                        const std::string& program) {
-  e2e::ChildProcess::Options options;
+// A program started on the display DISPLAY names, its output kept out of the figures, and ended
+// when this goes. The programs measured end on SIGTERM and start nothing of their own.
+class StartedProgram {
+ public:
   // A bare name is one of this build's programs.
-  options.argv = {program.find('/') == std::string::npos
-                      ? std::string(VORLENTA_BIN_DIR) + "/" + program
-                      : program};
-  options.env = {{"DISPLAY", display_name}};
-  return options;
-}
+  explicit StartedProgram(const std::string& program) {
+    const std::string path = program.find('/') == std::string::npos
+                                 ? std::string(VORLENTA_BIN_DIR) + "/" + program
+                                 : program;
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    const int error = posix_spawn(&pid_, path.c_str(), &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error != 0) throw std::runtime_error("cannot start " + path);
+  }
+  ~StartedProgram() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
 
 // Watches the root window of its own connection for top-level windows being mapped.
 class MapWatch {
  public:
-  explicit MapWatch(const std::string& display_name) : x_(XOpenDisplay(display_name.c_str())) {
+  MapWatch() : x_(XOpenDisplay(nullptr)) {
+    if (x_ == nullptr) throw std::runtime_error("cannot open the display DISPLAY names");
     XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
     XSync(x_, False);
   }
@@ -63,10 +89,10 @@ class MapWatch {
   // Starts a program and waits until its first top-level window is mapped; `ms` becomes the time
   // from fork to then, or negative if no window is mapped within ten seconds. The program stops
   // when the result goes.
-  std::unique_ptr<e2e::ChildProcess> Start(const e2e::ChildProcess::Options& options, double& ms) {
+  std::unique_ptr<StartedProgram> Start(const std::string& program, double& ms) {
     Forget();
     const auto start = Clock::now();
-    auto child = std::make_unique<e2e::ChildProcess>(options);
+    auto child = std::make_unique<StartedProgram>(program);
     const auto deadline = start + std::chrono::seconds(10);
     ms = -1;
     while (ms < 0 && Clock::now() < deadline) {
@@ -100,9 +126,8 @@ class MapWatch {
 
 }  // namespace
 
-void PrintStartFigures(const std::string& display_name, const std::vector<std::string>& programs,
-                       int rounds) {
-  MapWatch watch(display_name);
+void PrintStartFigures(const std::vector<std::string>& programs, int rounds) {
+  MapWatch watch;
   const std::size_t n = programs.size();
   std::vector<std::vector<double>> ms(n);
   for (int round = 0; round < rounds; ++round) {
@@ -110,7 +135,7 @@ void PrintStartFigures(const std::string& display_name, const std::vector<std::s
     for (std::size_t k = 0; k < n; ++k) {
       const std::size_t p = (round + k) % n;
       double time = -1;
-      watch.Start(StartOptions(display_name, programs[p]), time);
+      watch.Start(programs[p], time);
       if (time >= 0) ms[p].push_back(time);
     }
   }
@@ -138,10 +163,10 @@ void PrintStartFigures(const std::string& display_name, const std::vector<std::s
   }
 }
 
-void PrintIdleFigures(const std::string& display_name, const std::string& program) {
-  MapWatch watch(display_name);
+void PrintIdleFigures(const std::string& program) {
+  MapWatch watch;
   double ms = -1;
-  const auto child = watch.Start(StartOptions(display_name, program), ms);
+  const auto child = watch.Start(program, ms);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const long before = CpuTicks(child->Pid());
   std::this_thread::sleep_for(std::chrono::seconds(3));

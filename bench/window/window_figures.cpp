@@ -8,6 +8,9 @@
 //
 //   window_figures [PASSES [STARTS [PROGRAM...]]]
 //
+// It measures on the display DISPLAY names, which should be a private Xvfb of 1280 × 1024 with
+// nothing else on it: scripts/measure-window starts one.
+//
 // Defaults: 2000 passes, 15 starts of each program. Each PROGRAM, a path, is started in the same
 // turns too: another build of a program, say, to compare with this one in one run.
 
@@ -15,7 +18,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,6 @@
 #include "montage/system_services.h"
 #include "shell/image5.h"
 #include "shell/resources/main_icon.h"
-#include "tests/e2e/x_server.h"
 #include "toolkit/forms/application.h"
 #include "toolkit/forms/cursor.h"
 
@@ -67,8 +68,10 @@ double SecondsForRun(toolkit::TForm& form, int passes) {
 int main(int argc, char** argv) {
   const int passes = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int starts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
-  std::optional<e2e::XServer> server(std::in_place, e2e::XServer::Manager::Absent);
-  setenv("DISPLAY", server->DisplayName().c_str(), 1);
+  if (const char* display = std::getenv("DISPLAY"); display == nullptr || *display == '\0') {
+    std::fprintf(stderr, "window_figures: no DISPLAY; run it through scripts/measure-window\n");
+    return 2;
+  }
 
   using toolkit::Application;
   Application.StartUp(
@@ -85,12 +88,8 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> programs{"empty_window", "vorlenta5", "vorlenta4"};
   for (int i = 3; i < argc; ++i) programs.emplace_back(argv[i]);
-  PrintStartFigures(server->DisplayName(), programs, starts);
-  PrintIdleFigures(server->DisplayName(), "vorlenta5");
-  PrintIdleFigures(server->DisplayName(), "vorlenta4");
-  std::fflush(stdout);
-  // The form still holds a connection to the server stopped below; leaving without the static
-  // destructors spares it a request to a server that has gone.
-  server.reset();
-  std::_Exit(0);
+  PrintStartFigures(programs, starts);
+  PrintIdleFigures("vorlenta5");
+  PrintIdleFigures("vorlenta4");
+  return 0;
 }

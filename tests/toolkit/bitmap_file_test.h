@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/bmp/bmp_fixture.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/exceptions.h"
 
@@ -44,6 +46,28 @@ class BitmapFileTest : public testing::Test {
     std::ofstream(path, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path.string();
+  }
+
+  // A picture of one pixel in kOnePixelColor, which each platform's test then follows with a long
+  // sparse tail: the file is grown to each of kTailedSizes, under, just under and over the largest
+  // picture the reader accepts.
+  static constexpr TColor kOnePixelColor = RGB(10, 20, 30);
+  static constexpr std::uint64_t kTailedSizes[] = {std::uint64_t{1} << 29,
+                                                   (std::uint64_t{1} << 30) - 4096,
+                                                   std::uint64_t{8} << 30};
+  std::string WriteOnePixelPicture(const std::string& name) {
+    const bmp_test::Bytes picture = bmp_test::BuildBmp({.width = 1,
+                                                        .height = 1,
+                                                        .bits = 24,
+                                                        .compression = bmp_test::kBiRgb,
+                                                        .header_bytes = 40,
+                                                        .planes = 1,
+                                                        .colors_used = 0,
+                                                        .palette = {},
+                                                        .masks = std::nullopt,
+                                                        .pixel_offset = std::nullopt,
+                                                        .pixels = {30, 20, 10, 0}});
+    return Write(name, {picture.begin(), picture.end()});
   }
 
   std::vector<char> SamplePhotograph() const {

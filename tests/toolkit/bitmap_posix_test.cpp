@@ -128,27 +128,15 @@ TEST_F(BitmapFileTest, APictureTooLargeForTheMemoryLeftIsAnOutOfMemoryErrorInBot
 // A small picture followed by a long tail, sparse so it costs no disk: only the picture is read,
 // whether the file is under or over the largest picture the reader accepts.
 TEST_F(BitmapFileTest, ReadsThePictureAndNotTheTailBehindIt) {
-  const bmp_test::Bytes pixel = bmp_test::BuildBmp({.width = 1,
-                                                    .height = 1,
-                                                    .bits = 24,
-                                                    .compression = bmp_test::kBiRgb,
-                                                    .header_bytes = 40,
-                                                    .planes = 1,
-                                                    .colors_used = 0,
-                                                    .palette = {},
-                                                    .masks = std::nullopt,
-                                                    .pixel_offset = std::nullopt,
-                                                    .pixels = {30, 20, 10, 0}});
-  for (const std::uint64_t size :
-       {std::uint64_t{1} << 29, (std::uint64_t{1} << 30) - 4096, std::uint64_t{8} << 30}) {
-    const std::string file = Write("tail.bmp", {pixel.begin(), pixel.end()});
+  for (const std::uint64_t size : kTailedSizes) {
+    const std::string file = WriteOnePixelPicture("tail.bmp");
     ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(size)), 0);
     ExpectLoadWithin(
         64 * kMiB,
         [&] {
           TBitmap picture(Edition::Five);
           picture.LoadFromFile(file);
-          return picture.Width() == 1 && picture.Pixels().At(0, 0) == RGB(10, 20, 30);
+          return picture.Width() == 1 && picture.Pixels().At(0, 0) == kOnePixelColor;
         },
         "");
   }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/bmp/bmp_fixture.h"
 #include "tests/toolkit/bitmap_file_test.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/exceptions.h"
@@ -171,20 +170,8 @@ std::size_t PeakWorkingSet() {
 // A small picture followed by a long tail, whether under or over the largest picture the reader
 // accepts: only the picture is read, which the process's peak memory shows.
 TEST_F(BitmapFileTest, ReadsThePictureAndNotTheTailBehindIt) {
-  const bmp_test::Bytes pixel = bmp_test::BuildBmp({.width = 1,
-                                                    .height = 1,
-                                                    .bits = 24,
-                                                    .compression = bmp_test::kBiRgb,
-                                                    .header_bytes = 40,
-                                                    .planes = 1,
-                                                    .colors_used = 0,
-                                                    .palette = {},
-                                                    .masks = std::nullopt,
-                                                    .pixel_offset = std::nullopt,
-                                                    .pixels = {255, 0, 0, 0}});
-  for (const std::uint64_t size :
-       {std::uint64_t{1} << 29, (std::uint64_t{1} << 30) - 4096, std::uint64_t{8} << 30}) {
-    const std::string file = Write("tail.bmp", {pixel.begin(), pixel.end()});
+  for (const std::uint64_t size : kTailedSizes) {
+    const std::string file = WriteOnePixelPicture("tail.bmp");
     GrowSparse(file, size);
     const std::size_t peak_before = PeakWorkingSet();
     ASSERT_NE(peak_before, 0u);
@@ -192,7 +179,7 @@ TEST_F(BitmapFileTest, ReadsThePictureAndNotTheTailBehindIt) {
     picture.LoadFromFile(file);
     EXPECT_LT(PeakWorkingSet(), peak_before + (std::size_t{64} << 20)) << size;
     EXPECT_EQ(picture.Width(), 1) << size;
-    EXPECT_EQ(picture.Pixels().At(0, 0), bmp_test::C) << size;
+    EXPECT_EQ(picture.Pixels().At(0, 0), kOnePixelColor) << size;
   }
 }
 

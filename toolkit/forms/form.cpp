@@ -1,13 +1,24 @@
-// The platform-free part of a form: finding its controls and binding their events.
+// The platform-free part of a form: reading its layout, finding its controls and binding their
+// events.
 
 #include "toolkit/forms/form.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "toolkit/forms/button.h"
 
 namespace toolkit {
+
+void TForm::ApplyLayout(const FormLayout& layout, FormWindow& window, TCanvas& canvas) {
+  SetCaption(ToUtf8(layout.Caption));
+  canvas.Font = TFont{std::string(layout.Font.Name), layout.Font.Height, layout.Font.Color};
+  for (const ButtonLayout& button : layout.Buttons) {
+    buttons_.push_back(std::make_unique<TButton>(window, button, layout.Font));
+  }
+}
 
 void TForm::FocusFirstControl() {
   const auto first =

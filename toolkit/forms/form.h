@@ -15,6 +15,7 @@
 
 namespace toolkit {
 
+class FormWindow;
 class TButton;
 
 class TForm : public TObject {
@@ -42,6 +43,9 @@ class TForm : public TObject {
   void Publish(std::string_view handler_name, const TNotifyEvent& handler);
 
  private:
+  // What every platform's constructor takes from the layout: the caption, the canvas's font, and
+  // the controls, made in the platform's window.
+  void ApplyLayout(const FormLayout& layout, FormWindow& window, TCanvas& canvas);
   // Also gives the window system every name of the window, in the encoding each one declares.
   void SetCaption(const std::string& caption);
   // The first control in tab order takes the focus.

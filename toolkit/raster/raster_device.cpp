@@ -36,10 +36,8 @@ void RasterDevice::PaintPixels(int x, int y, const Pixmap& pixels) {
 }
 
 FontFace& RasterDevice::Face(const TFont& font) {
-  if (!face_ || face_->Name() != font.Name || face_->Height() != font.Height) {
-    face_ = std::make_unique<FontFace>(font.Name, font.Height);
-  }
-  return *face_;
+  return *faces_.Face(
+      font, [](const TFont& f) { return std::make_unique<FontFace>(f.Name, f.Height); });
 }
 
 }  // namespace toolkit

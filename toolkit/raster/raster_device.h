@@ -7,6 +7,7 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/canvas_device.h"
+#include "toolkit/font_cache.h"
 
 namespace toolkit {
 
@@ -25,11 +26,10 @@ class RasterDevice : public CanvasDevice {
   void PaintPixels(int x, int y, const Pixmap& pixels) override;
 
  private:
-  // The face is opened once and again only when the font's name or height changes.
   FontFace& Face(const TFont& font);
 
   Surface& surface_;
-  std::unique_ptr<FontFace> face_;
+  FontCache<std::unique_ptr<FontFace>> faces_;
 };
 
 // A canvas drawing on `surface`, which it does not own, with the desktop's fonts.

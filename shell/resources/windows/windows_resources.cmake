@@ -34,16 +34,12 @@ add_custom_target(vorlenta_main_icon DEPENDS ${VORLENTA_MAIN_ICON})
 function(vorlenta_windows_resources program)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
   configure_file(${VORLENTA_WINDOWS_RESOURCES}/${program}.rc.in ${rc} @ONLY)
-  # windres refuses the compiler's warning options the directory sets (-Wall and friends): the
-  # script goes in an object library of its own, cleared of them.
-  add_library(${program}_resources OBJECT ${rc})
-  set_property(TARGET ${program}_resources PROPERTY COMPILE_OPTIONS "")
+  target_sources(${program} PRIVATE ${rc})
   # windres reads the files a script names, which CMake's scan of the script does not see.
   set(inputs ${VORLENTA_MAIN_ICON})
   if(EXISTS ${VORLENTA_WINDOWS_RESOURCES}/${program}.manifest)
     list(APPEND inputs ${VORLENTA_WINDOWS_RESOURCES}/${program}.manifest)
   endif()
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${inputs}")
-  add_dependencies(${program}_resources vorlenta_main_icon)
-  target_link_libraries(${program} PRIVATE ${program}_resources)
+  add_dependencies(${program} vorlenta_main_icon)
 endfunction()

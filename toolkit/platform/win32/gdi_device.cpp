@@ -49,9 +49,7 @@ void FlushToScreen() { GdiFlush(); }
 
 GdiDevice::GdiDevice(HDC dc) : dc_(dc) {}
 
-GdiDevice::~GdiDevice() {
-  if (font_ != nullptr) DeleteObject(font_);
-}
+GdiDevice::~GdiDevice() = default;
 
 void GdiDevice::Rectangle(const Rect& r, TColor pen, std::optional<TColor> fill) {
   const OwnedObject pen_object(CreatePen(PS_SOLID, 1, ColorRef(pen)));
@@ -107,18 +105,16 @@ void GdiDevice::PaintPixels(int x, int y, const Pixmap& pixels) {
   FlushToScreen();
 }
 
+void GdiDevice::FontDeleter::operator()(HFONT font) const { DeleteObject(font); }
+
 HFONT GdiDevice::Font(const TFont& font) {
-  if (font_ == nullptr || font_name_ != font.Name || font_height_ != font.Height) {
-    if (font_ != nullptr) DeleteObject(font_);
+  return fonts_.Face(font, [](const TFont& f) {
     // Unsmoothed, so glyphs are in the font's colour alone: Windows draws "MS Sans Serif" from a
     // bitmap font anyway, while Wine substitutes an outline face that it would otherwise smooth.
-    font_ = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, kApiDefaultCharset,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str());
-    font_name_ = font.Name;
-    font_height_ = font.Height;
-  }
-  return font_;
+    return CreateFontW(f.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, kApiDefaultCharset,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, Utf16(f.Name).c_str());
+  });
 }
 
 }  // namespace toolkit

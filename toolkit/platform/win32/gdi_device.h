@@ -4,10 +4,12 @@
 // header leaves <windows.h> to the files that need it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "toolkit/canvas_device.h"
+#include "toolkit/font_cache.h"
 
 struct HDC__;
 struct HFONT__;
@@ -28,13 +30,14 @@ class GdiDevice : public CanvasDevice {
   void PaintPixels(int x, int y, const Pixmap& pixels) override;
 
  private:
-  // The font is created once and again only when the font's name or height changes.
   HFONT__* Font(const TFont& font);
 
+  struct FontDeleter {
+    void operator()(HFONT__* font) const;
+  };
+
   HDC__* dc_;
-  HFONT__* font_ = nullptr;
-  std::string font_name_;
-  int font_height_ = 0;
+  FontCache<std::unique_ptr<HFONT__, FontDeleter>> fonts_;
   std::vector<std::uint32_t> dib_;  // the last picture in the DIB's byte order, reused
 };
 

@@ -20,11 +20,7 @@ struct TForm::Impl {
 };
 
 TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
-  SetCaption(ToUtf8(layout.Caption));
-  impl_->canvas.Font = TFont{std::string(layout.Font.Name), layout.Font.Height, layout.Font.Color};
-  for (const ButtonLayout& button : layout.Buttons) {
-    buttons_.push_back(std::make_unique<TButton>(impl_->window, button, layout.Font));
-  }
+  ApplyLayout(layout, impl_->window, impl_->canvas);
 }
 
 TForm::~TForm() = default;

@@ -89,12 +89,10 @@ struct TForm::Impl {
 TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
   FormWindow& window = impl_->window;
   window.SetFaceColor(layout.Color);
-  SetCaption(ToUtf8(layout.Caption));
-  impl_->canvas.Font = TFont{std::string(layout.Font.Name), layout.Font.Height, layout.Font.Color};
+  ApplyLayout(layout, window, impl_->canvas);
   int controls_right = 0;
   int controls_bottom = 0;
   for (const ButtonLayout& button : layout.Buttons) {
-    buttons_.push_back(std::make_unique<TButton>(window, button, layout.Font));
     controls_right = std::max(controls_right, button.Left + button.Width);
     controls_bottom = std::max(controls_bottom, button.Top + button.Height);
   }
