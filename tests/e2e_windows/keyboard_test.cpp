@@ -68,6 +68,10 @@ TEST_P(Keyboard, SpaceOnStartRunsItAfterTheFormIsMinimisedAndRestored) {
   ASSERT_TRUE(s.MinimiseAndRestore());
   ASSERT_TRUE(WaitUntil([&] { return desktop().Viewable(s.MainWindow()); }, 10s))
       << "the restored form is not shown";
+  // openbox shows the form again growing from where its icon would be: the pointer is aimed at it
+  // once it is in its place.
+  ASSERT_TRUE(WaitUntilSettled([&] { return s.Client(); }, 10s))
+      << "the restored form did not come to rest";
   PressOnTheForm(s, XK_space);
   EXPECT_TRUE(FillWithin(s, 10s)) << "Space on Start started no run";
   EXPECT_TRUE(s.WaitUntilAnswering(10s));

@@ -6,7 +6,7 @@
 // through the shell's IShellLinkW, the uninstall entry through the registry and Windows Installer,
 // and it starts a program from its shortcut as Explorer does.
 //
-// Usage: window_reader.exe OUTPUT_FILE window|box|answers|restore|close TITLE
+// Usage: window_reader.exe OUTPUT_FILE window|box|answers|minimise|restore|close TITLE
 //        window_reader.exe OUTPUT_FILE error CODE
 //        window_reader.exe OUTPUT_FILE shortcut|launch NAME
 //        window_reader.exe OUTPUT_FILE product NAME
@@ -15,8 +15,8 @@
 //           controls' classes and texts
 //   box     a message box's owner's title and its controls' texts, one per line
 //   answers "yes" if the window answers a message within kAnswerMs, else "no"
-//   restore minimises the window and restores it, as its taskbar button does, and says whether it
-//           was minimised in between and is back
+//   minimise, restore  minimises or restores the window, as its taskbar button does, and says
+//           whether it is
 //   close   asks the window to close, as its close box does, and says whether it went
 //   error   the system's text for an error code, as the programs quote it
 //   shortcut the shortcut NAME.lnk (NAME relative to the Start menu's Programs folder, the
@@ -133,23 +133,17 @@ std::string Answers(HWND w) {
   return SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &result) ? "yes" : "no";
 }
 
-// The system commands a taskbar button sends, each waited for: the form handles them in its own
-// thread, which answers at once when idle.
-std::string MinimiseAndRestore(HWND w) {
-  const auto wait_for = [&](bool iconic) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < kWaitMs) {
-      if ((IsIconic(w) != FALSE) == iconic) return true;
-      Sleep(20);
-    }
-    return false;
-  };
-  SendMessageW(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  const bool minimised = wait_for(true);
-  SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0);
-  const bool restored = wait_for(false);
-  return std::string("minimised ") + (minimised ? "yes" : "no") + "\nrestored " +
-         (restored ? "yes" : "no") + "\n";
+// The system command a taskbar button sends, waited for: the form handles it in its own thread,
+// which answers at once when idle.
+std::string ShowMinimised(HWND w, bool minimised) {
+  SendMessageW(w, WM_SYSCOMMAND, minimised ? SC_MINIMIZE : SC_RESTORE, 0);
+  const DWORD start = GetTickCount();
+  bool done = false;
+  while (!done && GetTickCount() - start < kWaitMs) {
+    done = (IsIconic(w) != FALSE) == minimised;
+    if (!done) Sleep(20);
+  }
+  return std::string(minimised ? "minimised " : "restored ") + (done ? "yes" : "no") + "\n";
 }
 
 // In the user's language, as the programs ask for it.
@@ -400,7 +394,8 @@ int wmain(int argc, wchar_t** argv) {
   if (box) return WriteAll(output, DescribeBox(w)) ? 0 : 2;
   if (what == L"window") return WriteAll(output, DescribeWindow(w)) ? 0 : 2;
   if (what == L"answers") return WriteAll(output, Answers(w)) ? 0 : 2;
-  if (what == L"restore") return WriteAll(output, MinimiseAndRestore(w)) ? 0 : 2;
+  if (what == L"minimise") return WriteAll(output, ShowMinimised(w, true)) ? 0 : 2;
+  if (what == L"restore") return WriteAll(output, ShowMinimised(w, false)) ? 0 : 2;
   if (what == L"close") return WriteAll(output, Close(w)) ? 0 : 2;
   return 2;
 }

@@ -77,7 +77,13 @@ void WineSession::MovePointerToRow(int y) {
 bool WineSession::Answers() { return wine_.Read("answers", kCaption) == "yes"; }
 
 bool WineSession::MinimiseAndRestore() {
-  return wine_.Read("restore", kCaption) == "minimised yes\nrestored yes\n";
+  if (wine_.Read("minimise", kCaption) != "minimised yes\n") return false;
+  // A window manager hides the form some time after Wine asks it to, openbox only once its
+  // animation is over; a form restored before that is hidden all the same, and Wine follows it back
+  // to minimised. Without a window manager nothing hides it.
+  const bool managed = desktop().BorderExtents(MainWindow()).has_value();
+  if (managed && !WaitUntil([&] { return !desktop().Viewable(MainWindow()); }, 10s)) return false;
+  return wine_.Read("restore", kCaption) == "restored yes\n";
 }
 
 std::optional<BoxReading> WineSession::ReadBox(const std::string& title) {

@@ -60,8 +60,8 @@ class WineSession : public Session {
   // Whether the form answers a message within half a second, as Windows asks a window that may
   // hang.
   bool Answers();
-  // Minimises the form and restores it, as its taskbar button does; false if either did not
-  // happen.
+  // Minimises the form and restores it, as its taskbar button does, restoring once the window
+  // manager has hidden it; false if either did not happen.
   bool MinimiseAndRestore();
 
   // The message box titled `title`, once it shows; nullopt if none does.
