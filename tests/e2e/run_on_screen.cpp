@@ -11,6 +11,16 @@ namespace e2e {
       limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
 }
 
+::testing::AssertionResult StampsOnAtRow399(Desktop& desktop, Session& s,
+                                            std::chrono::milliseconds limit) {
+  const toolkit::Rect client = s.Client();
+  desktop.MovePointer(client.left + client.Width() / 2, 399);
+  const Shot at399("at row 399", s.CaptureClient());
+  return SeenWithin(
+      limit, "later at row 399", [&] { return s.CaptureClient(); },
+      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399});
+}
+
 ::testing::AssertionResult SampleStampedWithin(Session& s, const RunGeometry& g,
                                                std::chrono::milliseconds limit, std::string label) {
   toolkit::TBitmap photo(toolkit::Edition::Five);

@@ -16,6 +16,11 @@ namespace e2e {
 // Waits, at most `limit`, for the run's fill in the middle of the client area.
 ::testing::AssertionResult FillWithin(Session& s, std::chrono::milliseconds limit);
 
+// Rests the pointer at screen row 399, the last that lets a run go on, and waits, at most `limit`,
+// for the next stamp to change the client area.
+::testing::AssertionResult StampsOnAtRow399(Desktop& desktop, Session& s,
+                                            std::chrono::milliseconds limit);
+
 // Waits, at most `limit`, for a whole stamp of the sample photograph, pixel for pixel, from an
 // origin in `g`'s placement range; the capture is labelled `label`.
 ::testing::AssertionResult SampleStampedWithin(Session& s, const RunGeometry& g,

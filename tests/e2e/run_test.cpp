@@ -39,11 +39,7 @@ TEST_P(MontageRun, ClickDrawsFramesAndStampsUntilThePointerReachesRow400) {
   ASSERT_TRUE(SeenWithin(60s, "frame 6", capture, shows_frame6)) << "frame 6 never appeared";
 
   const toolkit::Rect client = s.Client();
-  desktop().MovePointer(client.left + client.Width() / 2, 399);
-  const Shot at399("at row 399", s.CaptureClient());
-  EXPECT_TRUE(SeenWithin(
-      10s, "later at row 399", capture,
-      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
+  EXPECT_TRUE(StampsOnAtRow399(desktop(), s, 10s))
       << "no new stamp while the pointer rests at row 399";
 
   desktop().MovePointer(client.left + client.Width() / 2, 400);

@@ -33,11 +33,7 @@ TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) 
   ASSERT_TRUE(SeenWithin(60s, "frame 6", capture, [&](const toolkit::Pixmap& seen) {
     return Shows(seen, frame6, kFrameColors[5]);
   })) << "frame 6 never appeared";
-  desktop().MovePointer(client.left + client.Width() / 2, 399);
-  const Shot at399("at row 399", s.CaptureClient());
-  EXPECT_TRUE(SeenWithin(
-      10s, "later at row 399", capture,
-      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
+  EXPECT_TRUE(StampsOnAtRow399(desktop(), s, 10s))
       << "no new stamp while the pointer rests at row 399";
   const Shot during("during the run", s.CaptureClient());
   EXPECT_TRUE(during.Holds(StartIsClear(during))) << "the montage drew over Start during the run";
