@@ -7,10 +7,14 @@ set -o errexit -o nounset -o pipefail -o errtrace
 # pipeline's commands.
 report_failure() {
   local status=$1 line=$2 command=$3 statuses=$4 script=${0##*/} i
+  # A script that turned errexit off for a command goes on, and reports that command's status its
+  # own way.
+  [[ $- == *e* ]] || return 0
+  # A function that fails by returning leaves its own 'return' as the command; the line is its call.
+  [[ $command == return* ]] && command="the function called there (it returned $status)"
   if [ "$BASH_SUBSHELL" -gt 0 ]; then
-    # Only the pipeline's last command is known here; its caller's report below names the whole.
-    echo "$script: line $line: in a subshell, the pipeline ending in '$command' failed" \
-      "(statuses: $statuses)" >&2
+    # Of a pipeline only the last command is known here; the subshell's caller reports the whole.
+    echo "$script: line $line: in a subshell, '$command' failed (statuses: $statuses)" >&2
   else
     echo "$script: stopped at line $line of ${BASH_SOURCE[1]}: '$command' failed with status" \
       "$status" >&2
