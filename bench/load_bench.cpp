@@ -1,7 +1,8 @@
 // Loading a 1 x 1 picture followed by a sparse tail of almost 1 GiB, side by side: TBitmap, which
 // reads the headers and then only the bytes the picture needs, against reading the whole file
-// first and decoding that (how the loader used to work). peak_rss_MiB is the process's peak
-// resident size after each benchmark; the tail-reading one runs last so it cannot hide the other.
+// first and decoding that, the obvious way, whose memory grows with the file rather than the
+// picture. peak_rss_MiB is the process's peak resident size after each benchmark; the
+// tail-reading one runs last so it cannot hide the other.
 //   build/default/bin/load_bench
 
 #include <benchmark/benchmark.h>

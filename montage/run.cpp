@@ -34,15 +34,19 @@ void StampPhotograph(toolkit::TCanvas& canvas, RunServices& services, toolkit::T
 
 }  // namespace
 
-void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services) {
+void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services,
+         RunObserver* observer) {
   toolkit::TPoint pointer = services.PointerPosition();
   services.SeedRandom();
 
   DrawBackground(canvas, Area(variant, services));
+  // Text takes the font's colour, not the pen's. The pen goes back to black all the same, so that
+  // nothing drawn after the text inherits the fill's pen by accident.
   canvas.Pen.Color = kTextPen;
   canvas.Brush.Style = toolkit::bsClear;
   const toolkit::TPoint text = CornerTextPosition(Area(variant, services));
   canvas.TextOut(text.x, text.y, kCornerText);
+  if (observer != nullptr) observer->Drawn(0);
 
   // Wide enough never to wrap; passes past the sixth only stamp.
   std::int64_t n = 0;
@@ -55,6 +59,7 @@ void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services
     const double r2 = services.RandomFraction();
     const toolkit::TSize range = PlacementRange(variant, Area(variant, services));
     StampPhotograph(canvas, services, StampPosition(range, r1, r2));
+    if (observer != nullptr) observer->Drawn(n);
     services.Pause(variant.pause_steps);
     pointer = services.PointerPosition();
   }

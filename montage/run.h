@@ -23,7 +23,8 @@ class RunServices {
   virtual ~RunServices() = default;
   // The pointer in screen coordinates.
   virtual toolkit::TPoint PointerPosition() = 0;
-  // The form's outer size (frame and caption included), read each time a step needs it.
+  // The form's outer size (the window manager's border and caption included), read each time a
+  // step needs it.
   virtual toolkit::TSize FormSize() = 0;
   virtual void SeedRandom() = 0;
   // Uniform on [0, 1).
@@ -33,8 +34,19 @@ class RunServices {
   virtual void Pause(std::int32_t steps) = 0;
 };
 
+// Told how far a run has got, for a caller that keeps its stages (the offscreen renderer's
+// snapshots); the windows show them as they are drawn and need none.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+  // Once the fill and the corner text are down (passes 0), then once each pass has drawn (1, 2,
+  // ...): the canvas holds what the window shows until the next drawing.
+  virtual void Drawn(std::int64_t passes) = 0;
+};
+
 // Returns when the pointer is found at or below the variant's stop row; an error loading the
 // photograph ends the run and propagates, leaving what was drawn.
-void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services);
+void Run(const Variant& variant, toolkit::TCanvas& canvas, RunServices& services,
+         RunObserver* observer = nullptr);
 
 }  // namespace montage

@@ -1,7 +1,7 @@
 #include "shell/form1.h"
 
+#include "montage/machine_services.h"
 #include "montage/run.h"
-#include "montage/system_services.h"
 #include "toolkit/forms/cursor.h"
 
 TForm1* Form1 = nullptr;
@@ -10,10 +10,10 @@ namespace {
 
 // The run's view of the window: the pointer read from the screen, W and H from the form's outer
 // size, read afresh each time so the run follows the window as it is at that step.
-class FormServices : public montage::SystemServices {
+class FormServices : public montage::MachineServices {
  public:
   FormServices(const toolkit::TForm& form, toolkit::Edition edition)
-      : SystemServices(edition), form_(form) {}
+      : MachineServices(edition), form_(form) {}
 
   toolkit::TPoint PointerPosition() override { return toolkit::GetCursorPos(); }
   toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }

@@ -8,7 +8,7 @@
 
 #include "toolkit/runtime_startup.h"
 #include "tools/output_file.h"
-#include "tools/png_writer.h"
+#include "tools/png_file.h"
 #include "tools/render.h"
 #include "tools/render_options.h"
 #include "tools/snapshots_folder.h"
@@ -50,14 +50,13 @@ int main(int argc, char** argv) {
     if (!options.snapshots_dir.empty()) {
       tools::MakeSnapshotsFolder(options.snapshots_dir);
       on_snapshot = [&](std::int64_t index, const toolkit::Pixmap& pixels) {
-        const std::string path = tools::SnapshotPath(options.snapshots_dir, index);
-        tools::ReplaceOutput(path, options.photo, [&](int fd) { tools::WritePng(pixels, fd); });
+        tools::WritePngFile(pixels, tools::SnapshotPath(options.snapshots_dir, index),
+                            options.photo);
       };
     }
     const tools::RenderResult result = tools::RenderMontage(options, on_snapshot);
     if (result.error) std::cerr << *result.error << '\n';
-    tools::ReplaceOutput(options.out, options.photo,
-                         [&](int fd) { tools::WritePng(result.surface.Pixels(), fd); });
+    tools::WritePngFile(result.surface.Pixels(), options.out, options.photo);
     return result.error ? kPhotographFailed : kDone;
   } catch (const tools::OutputError& e) {
     std::cerr << "vorlenta-render: " << e.what() << '\n';

@@ -35,8 +35,8 @@ toolkit::BorderExtents ParseBorder(const std::string& text) {
   for (int i = 0; i < 4; ++i) {
     const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
     if (comma == std::string::npos)
-      throw UsageError("--frame: expected L,T,R,B, got '" + text + "'");
-    sides[i] = ParseNumber("--frame", text.substr(start, comma - start), 0, kMaxSide);
+      throw UsageError("--border: expected L,T,R,B, got '" + text + "'");
+    sides[i] = ParseNumber("--border", text.substr(start, comma - start), 0, kMaxSide);
     start = comma + 1;
   }
   return {.left = sides[0], .top = sides[1], .right = sides[2], .bottom = sides[3]};
@@ -68,7 +68,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
       options.variant = v == "5" ? 5 : 4;
     } else if (option == "--size") {
       options.size = ParseSize(value());
-    } else if (option == "--frame") {
+    } else if (option == "--border") {
       options.border = ParseBorder(value());
     } else if (option == "--passes") {
       options.passes =
@@ -80,9 +80,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
       options.photo = value();
     } else if (option == "--pause") {
       options.pause = true;
-    } else if (option == "--frames") {
+    } else if (option == "--snapshots") {
       options.snapshots_dir = value();
-      if (options.snapshots_dir.empty()) throw UsageError("--frames: empty folder name");
+      if (options.snapshots_dir.empty()) throw UsageError("--snapshots: empty folder name");
     } else {
       throw UsageError("unknown option '" + option + "'");
     }

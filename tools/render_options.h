@@ -36,9 +36,9 @@ class UsageError : public std::runtime_error {
 };
 
 inline constexpr const char* kRenderUsage =
-    "usage: vorlenta-render --out FILE.png [--variant 5|4] [--size WxH] [--frame L,T,R,B]"
+    "usage: vorlenta-render --out FILE.png [--variant 5|4] [--size WxH] [--border L,T,R,B]"
     " [--passes N] [--seed S] [--photo FILE] [--pause]\n"
-    "                       [--frames DIR]\n"
+    "                       [--snapshots DIR]\n"
     "       vorlenta-render --help | --version";
 
 inline constexpr const char* kRenderHelp =
@@ -47,13 +47,13 @@ inline constexpr const char* kRenderHelp =
     "  --out FILE.png    where to write; an existing FILE must be a regular file\n"
     "  --variant 5|4     which program's run (default 5)\n"
     "  --size WxH        the surface, that is the window's client area (default 680x442)\n"
-    "  --frame L,T,R,B   the window manager's frame around it (default 0,0,0,0); variant 5's\n"
-    "                    geometry follows the outer size, WxH plus the frame\n"
+    "  --border L,T,R,B  the window manager's border around it (default 0,0,0,0); variant 5's\n"
+    "                    geometry follows the outer size, WxH plus the border\n"
     "  --passes N        photographs stamped before the pointer reaches the stop row (default 8)\n"
     "  --seed S          a fixed 32-bit seed (default: the clock)\n"
     "  --photo FILE      the photograph (default Quarvelinoth.bmp in the current folder)\n"
     "  --pause           keep the counted pause between passes\n"
-    "  --frames DIR      also write the surface after the fill and after every pass, as the\n"
+    "  --snapshots DIR   also write the surface after the fill and after every pass, as the\n"
     "                    window shows it then: DIR/pass-000.png, pass-001.png, ...\n"
     "  -h, --help        show this help;  --version  show the version\n"
     "\n"

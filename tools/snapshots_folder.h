@@ -1,5 +1,5 @@
 #pragma once
-// Where vorlenta-render --frames puts the pictures of a run in motion.
+// Where vorlenta-render --snapshots puts the pictures of a run in motion.
 
 #include <cstdint>
 #include <string>

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "bench/window/start_figures.h"
+#include "montage/machine_services.h"
 #include "montage/run.h"
-#include "montage/system_services.h"
 #include "shell/image5.h"
 #include "shell/resources/main_icon.h"
 #include "toolkit/forms/application.h"
@@ -35,10 +35,10 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::duration;
 
 // A run of exactly `passes` passes with no pause, the photograph read from its absolute path.
-class CountedPasses : public montage::SystemServices {
+class CountedPasses : public montage::MachineServices {
  public:
   CountedPasses(const toolkit::TForm& form, int passes)
-      : SystemServices(toolkit::Edition::Five), form_(form), left_(passes) {}
+      : MachineServices(toolkit::Edition::Five), form_(form), left_(passes) {}
   // Still asks the server, as a real run does: that round trip also waits until the server has
   // put the pass's pixels on the screen, so presenting is inside the figure.
   toolkit::TPoint PointerPosition() override {
@@ -47,7 +47,7 @@ class CountedPasses : public montage::SystemServices {
   }
   toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
   toolkit::TBitmap LoadPicture(const std::string&) override {
-    return SystemServices::LoadPicture(VORLENTA_SAMPLE_PHOTO);
+    return MachineServices::LoadPicture(VORLENTA_SAMPLE_PHOTO);
   }
   void Pause(std::int32_t) override {}
 

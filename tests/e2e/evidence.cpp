@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/e2e/desktop.h"
-#include "tools/png_writer.h"
+#include "tools/png_file.h"
 
 namespace e2e {
 
@@ -75,7 +75,7 @@ std::string Shot::Saved() const {
   if (saved_.empty()) {
     try {
       const fs::path file = NewFile(label_);
-      tools::WritePng(*this, file.string());
+      tools::WritePngFile(*this, file.string());
       saved_ = file.string();
     } catch (const std::exception& e) {
       // The verdict still stands; the message says why its evidence is missing.

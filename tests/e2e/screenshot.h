@@ -11,7 +11,7 @@
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/session.h"
-#include "tools/png_writer.h"
+#include "tools/png_file.h"
 
 namespace e2e {
 
@@ -35,9 +35,9 @@ inline int ShootAfterARun(const char* tool, Desktop& desktop, Session& s,
     std::fprintf(stderr, "%s: the run did not end\n", tool);
     return 1;
   }
-  tools::WritePng(desktop.Capture({client.left - f.left, client.top - f.top, client.right + f.right,
-                                   client.bottom + f.bottom}),
-                  out);
+  tools::WritePngFile(desktop.Capture({client.left - f.left, client.top - f.top,
+                                       client.right + f.right, client.bottom + f.bottom}),
+                      out);
   std::printf("%s\n", out);
   return 0;
 }

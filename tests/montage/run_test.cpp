@@ -80,6 +80,16 @@ class FakeServices : public RunServices {
   int loads_ = 0;
 };
 
+// Puts each stage it is told of in the services' log, among the steps of the run.
+class LoggingObserver : public RunObserver {
+ public:
+  explicit LoggingObserver(std::vector<std::string>& log) : log_(log) {}
+  void Drawn(std::int64_t passes) override { log_.push_back("drawn " + std::to_string(passes)); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
 struct Harness {
   explicit Harness(TSize page_size) : page(page_size, kPaper), canvas(page.Canvas()) {
     services.Watch(page);
@@ -108,6 +118,52 @@ TEST(MontageRunTest, StepsComeInOrderWithFramesFromTheSecondPass) {
   expected.push_back("draw 35,35,645,377");
   expected.insert(expected.end(), pass0.begin(), pass0.end());
   EXPECT_EQ(h.services.log, expected);
+}
+
+TEST(MontageRunTest, TheObserverHearsOfTheFillThenOfEachPassOnceItsStampIsDown) {
+  Harness h({700, 460});
+  h.services.rows = {0, 399, 400};
+  h.services.randoms = {0.5, 0.25};
+  LoggingObserver observer(h.services.log);
+  montage::Run(kVariant5, h.canvas, h.services, &observer);
+
+  const std::vector<std::string> stamp = {"random", "random", "load Quarvelinoth.bmp",
+                                          "draw 197,57,201,60"};
+  std::vector<std::string> expected = {"cursor", "randomize", "draw 0,0,680,442",
+                                       h.TextDraw(650, 352), "drawn 0"};
+  expected.insert(expected.end(), stamp.begin(), stamp.end());
+  expected.insert(expected.end(), {"drawn 1", "pause 300000000", "cursor", "draw 35,35,645,377"});
+  expected.insert(expected.end(), stamp.begin(), stamp.end());
+  expected.insert(expected.end(), {"drawn 2", "pause 300000000", "cursor"});
+  EXPECT_EQ(h.services.log, expected);
+}
+
+TEST(MontageRunTest, TheObserverHearsOnlyOfStagesThatWereDrawn) {
+  const struct {
+    const char* name;
+    std::vector<int> rows;
+    int failing_load;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"no pass", {400}, -1, {"drawn 0"}},
+      {"three passes", {0, 0, 0, 400}, -1, {"drawn 0", "drawn 1", "drawn 2", "drawn 3"}},
+      {"second load fails", {0, 0, 0, 400}, 1, {"drawn 0", "drawn 1"}},
+  };
+  for (const auto& c : cases) {
+    Harness h({100, 100});
+    h.services.rows = c.rows;
+    h.services.failing_load = c.failing_load;
+    std::vector<std::string> heard;
+    LoggingObserver observer(heard);
+    bool failed = false;
+    try {
+      montage::Run(kVariant4, h.canvas, h.services, &observer);
+    } catch (const toolkit::EFOpenError&) {
+      failed = true;
+    }
+    EXPECT_EQ(failed, c.failing_load >= 0) << c.name;
+    EXPECT_EQ(heard, c.heard) << c.name;
+  }
 }
 
 TEST(MontageRunTest, PointerRowDecidesHowManyPassesRun) {

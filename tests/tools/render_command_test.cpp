@@ -127,7 +127,7 @@ TEST_F(RenderCommandTest, HelpGoesToStandardOutputAndTheVersionIsTheProjects) {
     const Outcome o = Run({help});
     EXPECT_EQ(o.exit_code, 0) << help;
     EXPECT_EQ(o.out.rfind("usage: vorlenta-render", 0), 0u) << help;
-    EXPECT_NE(o.out.find("--frame L,T,R,B"), std::string::npos) << help;
+    EXPECT_NE(o.out.find("--border L,T,R,B"), std::string::npos) << help;
     EXPECT_EQ(o.err, "") << help;
   }
   const Outcome version = Run({"--version"});
@@ -181,21 +181,21 @@ TEST_F(RenderCommandTest, RefusesToReplaceAnythingButARegularFileThatIsNotThePho
   EXPECT_EQ(Read(photo_), photo_bytes);
 }
 
-TEST_F(RenderCommandTest, FramesGoToTheirFolderAndTheLastIsTheFinalPicture) {
+TEST_F(RenderCommandTest, SnapshotsGoToTheirFolderAndTheLastIsTheFinalPicture) {
   std::vector<std::string> args = Render("final.png");
-  args.insert(args.end(), {"--passes", "2", "--frames", "frames"});
+  args.insert(args.end(), {"--passes", "2", "--snapshots", "snapshots"});
   ASSERT_EQ(Run(args).exit_code, 0);
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(work_ / "frames")) {
+  for (const auto& entry : fs::directory_iterator(work_ / "snapshots")) {
     names.insert(entry.path().filename().string());
   }
   EXPECT_EQ(names, (std::set<std::string>{"pass-000.png", "pass-001.png", "pass-002.png"}));
-  EXPECT_EQ(Read(work_ / "frames" / "pass-002.png"), Read(work_ / "final.png"));
+  EXPECT_EQ(Read(work_ / "snapshots" / "pass-002.png"), Read(work_ / "final.png"));
 
   // A file where the folder should be is refused before anything is drawn.
   std::ofstream(work_ / "taken") << "x";
   args = Render("other.png");
-  args.insert(args.end(), {"--frames", "taken"});
+  args.insert(args.end(), {"--snapshots", "taken"});
   const Outcome taken = Run(args);
   EXPECT_EQ(taken.exit_code, 3);
   EXPECT_EQ(taken.err, "vorlenta-render: taken: Not a directory\n");
@@ -215,7 +215,8 @@ TEST_F(RenderCommandTest, ASymbolicLinkIsFollowedAndKept) {
   EXPECT_EQ(fs::directory_iterator(work_ / "pictures")->path().filename(), "old.png");
 }
 
-// The old temporary name was PATH.tmp, opened without O_EXCL: a link planted there took the write.
+// A temporary file at a name anyone can guess, opened without O_EXCL, writes through whatever link
+// is planted there first: the name must be unguessable and the file new.
 TEST_F(RenderCommandTest, ALinkPlantedAtAGuessableTemporaryNameIsNotWrittenThrough) {
   std::ofstream(work_ / "victim") << "precious";
   fs::create_symlink("victim", work_ / "out.png.tmp");

@@ -28,7 +28,7 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
 
   const RenderOptions all = ParseRenderOptions(
       {"--variant", "4", "--size", "300x200", "--passes", "0", "--seed", "4294967295", "--photo",
-       "p.bmp", "--pause", "--frame", "8,30,7,6", "--out", "b.png"});
+       "p.bmp", "--pause", "--border", "8,30,7,6", "--out", "b.png"});
   EXPECT_EQ(all.variant, 4);
   EXPECT_EQ(all.size, (toolkit::TSize{300, 200}));
   EXPECT_EQ(all.passes, 0);
@@ -73,13 +73,13 @@ TEST(RenderOptionsTest, RejectsMalformedCommandLines) {
       {"--out", "a.png", "--passes", "1e3"},
       {"--out", "a.png", "--seed", "4294967296"},
       {"--out", "a.png", "--frobnicate"},
-      {"--out", "a.png", "--frame", "1,2,3"},
-      {"--out", "a.png", "--frame", "1,2,3,4,5"},
-      {"--out", "a.png", "--frame", "1,2,3,"},
-      {"--out", "a.png", "--frame", "-1,0,0,0"},
-      {"--out", "a.png", "--frame", "0,0,0,99999"},
-      {"--out", "a.png", "--frame", ""},
-      {"--out", "a.png", "--frame"},
+      {"--out", "a.png", "--border", "1,2,3"},
+      {"--out", "a.png", "--border", "1,2,3,4,5"},
+      {"--out", "a.png", "--border", "1,2,3,"},
+      {"--out", "a.png", "--border", "-1,0,0,0"},
+      {"--out", "a.png", "--border", "0,0,0,99999"},
+      {"--out", "a.png", "--border", ""},
+      {"--out", "a.png", "--border"},
   };
   for (const auto& args : cases) {
     EXPECT_THROW(ParseRenderOptions(args), UsageError) << ::testing::PrintToString(args);
@@ -144,18 +144,18 @@ TEST(RenderMontageTest, MissingPhotographKeepsTheDrawingAndReportsAsTheProgramWo
   EXPECT_EQ(*RenderMontage(options).error, "Impossible d'ouvrir le fichier no-such-photo.bmp.");
 }
 
-// A framed window's client area shows the top-left part of what an unframed window of the outer
-// size shows: both runs use the same W and H, and only clipping differs.
-TEST(RenderMontageTest, AFramedSurfaceIsTheOuterSizesPictureCutToTheClientArea) {
+// A bordered window's client area shows the top-left part of what a borderless window of the
+// outer size shows: both runs use the same W and H, and only clipping differs.
+TEST(RenderMontageTest, ABorderedSurfaceIsTheOuterSizesPictureCutToTheClientArea) {
   for (const int variant : {5, 4}) {
-    RenderOptions framed = Options(8, 77);
-    framed.variant = variant;
-    framed.size = {500, 400};
-    framed.border = {.left = 4, .top = 23, .right = 6, .bottom = 5};
-    RenderOptions outer = framed;
+    RenderOptions bordered = Options(8, 77);
+    bordered.variant = variant;
+    bordered.size = {500, 400};
+    bordered.border = {.left = 4, .top = 23, .right = 6, .bottom = 5};
+    RenderOptions outer = bordered;
     outer.size = {510, 428};
     outer.border = {};
-    const RenderResult a = RenderMontage(framed);
+    const RenderResult a = RenderMontage(bordered);
     const RenderResult b = RenderMontage(outer);
     ASSERT_FALSE(a.error);
     int differing = 0;
@@ -173,17 +173,17 @@ TEST(RenderMontageTest, AFramedSurfaceIsTheOuterSizesPictureCutToTheClientArea) 
   EXPECT_EQ(std::count(pixels.begin(), pixels.end(), montage::kBackground), 200 * 200);
 }
 
-// The pictures of a run in motion are what the window shows at those moments: frame k is the
+// The pictures of a run in motion are what the window shows at those moments: snapshot k is the
 // picture of a run that stops after k passes.
-TEST(RenderMontageTest, FramesComeAfterTheFillAndAfterEveryPassInOrder) {
+TEST(RenderMontageTest, SnapshotsComeAfterTheFillAndAfterEveryPassInOrder) {
   for (const int variant : {5, 4}) {
     RenderOptions options = Options(8, 99);
     options.variant = variant;
     std::vector<std::int64_t> indexes;
-    std::vector<std::vector<toolkit::TColor>> frames;
+    std::vector<std::vector<toolkit::TColor>> snapshots;
     RenderMontage(options, [&](std::int64_t index, const toolkit::Pixmap& pixels) {
       indexes.push_back(index);
-      frames.emplace_back(pixels.Pixels().begin(), pixels.Pixels().end());
+      snapshots.emplace_back(pixels.Pixels().begin(), pixels.Pixels().end());
     });
     ASSERT_EQ(indexes, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     for (int k = 0; k <= 8; ++k) {
@@ -191,14 +191,14 @@ TEST(RenderMontageTest, FramesComeAfterTheFillAndAfterEveryPassInOrder) {
       shorter.passes = k;
       const RenderResult stopped = RenderMontage(shorter);
       const auto span = stopped.surface.Pixels().Pixels();
-      EXPECT_TRUE(frames[static_cast<std::size_t>(k)] ==
+      EXPECT_TRUE(snapshots[static_cast<std::size_t>(k)] ==
                   std::vector<toolkit::TColor>(span.begin(), span.end()))
-          << "variant " << variant << ", frame " << k;
+          << "variant " << variant << ", snapshot " << k;
     }
   }
 }
 
-TEST(RenderMontageTest, AFailedPhotographLeavesOnlyTheFillsFrame) {
+TEST(RenderMontageTest, AFailedPhotographLeavesOnlyTheFillsSnapshot) {
   RenderOptions options = Options(8, 1);
   options.photo = "no-such-photo.bmp";
   std::vector<std::int64_t> indexes;

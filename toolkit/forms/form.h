@@ -23,7 +23,7 @@ class TForm : public TObject {
   explicit TForm(const FormLayout& layout);
   ~TForm() override;
 
-  // Size of the whole window, frame and caption included, as the desktop frames it.
+  // Size of the whole window, border and caption included, as the desktop draws them.
   int Width() const;
   int Height() const;
 

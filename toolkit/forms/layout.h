@@ -48,7 +48,7 @@ struct ClientSize {
   int ClientWidth;
   int ClientHeight;
 };
-// Outer size, frame and caption included.
+// Outer size, the window manager's border and caption included.
 struct OuterSize {
   int Width;
   int Height;

@@ -1,7 +1,7 @@
 #pragma once
-// What the window manager adds around a top-level window: its frame and caption, read from the
+// What the window manager adds around a top-level window: its border and caption, read from the
 // _NET_FRAME_EXTENTS property the manager keeps on the client window. Without a manager there is
-// no frame, and the outer size is the client size.
+// no border, and the outer size is the client size.
 
 #include <X11/Xlib.h>
 

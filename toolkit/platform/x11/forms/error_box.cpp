@@ -114,10 +114,10 @@ void RequestActivation(Window window) {
 // takes activation requests is asked as well, which is how EWMH lets an application ask. Either
 // way Start is the form's focused control when the keyboard comes back to the form.
 //
-// Measured under weston 10 with Xwayland: neither request moves the focus. Its window manager
-// sets back any focus a client sets and ignores _NET_ACTIVE_WINDOW; its shell activates the form
-// itself once the box's closing fade has ended (the X focus is None until then, some 0.3 to 2
-// seconds), and keys pressed before that reach no window.
+// Nothing more is tried for weston 10's Xwayland, as nothing a client does helps there: its window
+// manager sets back any focus a client sets and ignores _NET_ACTIVE_WINDOW, and its shell
+// activates the form itself once the box's closing fade has ended, some 0.3 to 2 seconds on; the
+// X focus is None until then, so keys pressed meanwhile reach no window.
 void GiveFocusBack(Fl_Widget* control) {
   Fl_Window* window = control->top_window();
   if (!window || !window->shown()) return;

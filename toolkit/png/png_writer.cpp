@@ -1,4 +1,4 @@
-#include "tools/png_writer.h"
+#include "toolkit/png/png_writer.h"
 
 #include <png.h>
 #include <unistd.h>
@@ -9,9 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "tools/output_file.h"
-
-namespace tools {
+namespace png {
 
 namespace {
 
@@ -40,7 +38,7 @@ void FlushNothing(png_structp) {}
 
 }  // namespace
 
-void WritePng(const toolkit::Pixmap& pixels, int fd) {
+void Write(const toolkit::Pixmap& pixels, int fd) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
   if (png == nullptr) throw std::runtime_error("PNG: out of memory");
   png_infop info = png_create_info_struct(png);
@@ -63,8 +61,4 @@ void WritePng(const toolkit::Pixmap& pixels, int fd) {
   png_write_end(png, nullptr);
 }
 
-void WritePng(const toolkit::Pixmap& pixels, const std::string& path) {
-  ReplaceOutput(path, "", [&](int fd) { WritePng(pixels, fd); });
-}
-
-}  // namespace tools
+}  // namespace png
