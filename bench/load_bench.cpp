@@ -68,7 +68,7 @@ void ReportPeak(benchmark::State& state) {
 void BM_LoadFromFile(benchmark::State& state) {
   const std::string& file = TailedFile();
   for (auto _ : state) {
-    toolkit::TBitmap picture(toolkit::Edition::Five);
+    toolkit::TBitmap picture(toolkit::MessageWording::Detailed);
     picture.LoadFromFile(file);
     benchmark::DoNotOptimize(picture.Pixels().Row(0));
   }

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shell/stored_sizes.h"
+#include "shell/program.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/runtime_startup.h"
@@ -16,7 +16,7 @@ namespace {
 
 void BM_LoadSamplePhotograph(benchmark::State& state) {
   for (auto _ : state) {
-    toolkit::TBitmap picture(toolkit::Edition::Five);
+    toolkit::TBitmap picture(toolkit::MessageWording::Detailed);
     picture.LoadFromFile(VORLENTA_SAMPLE_PHOTO);
     benchmark::DoNotOptimize(picture.Pixels().Row(0));
   }
@@ -24,12 +24,12 @@ void BM_LoadSamplePhotograph(benchmark::State& state) {
 BENCHMARK(BM_LoadSamplePhotograph)->Unit(benchmark::kMicrosecond);
 
 void BM_StampPass(benchmark::State& state) {
-  toolkit::Surface surface(shell::kImage5ClientSize.cx, shell::kImage5ClientSize.cy,
-                           toolkit::clBtnFace);
+  toolkit::Surface surface(shell::kVorlenta5ClientArea.ClientWidth,
+                           shell::kVorlenta5ClientArea.ClientHeight, toolkit::clBtnFace);
   toolkit::TCanvas canvas = toolkit::RasterCanvas(surface);
   int x = 0;
   for (auto _ : state) {
-    toolkit::TBitmap picture(toolkit::Edition::Five);
+    toolkit::TBitmap picture(toolkit::MessageWording::Detailed);
     picture.LoadFromFile(VORLENTA_SAMPLE_PHOTO);
     canvas.Draw(x, 100, picture);
     x = (x + 37) % 394;

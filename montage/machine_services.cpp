@@ -14,7 +14,7 @@ void MachineServices::SeedRandom() {
 }
 
 toolkit::TBitmap MachineServices::LoadPicture(const std::string& file_name) {
-  toolkit::TBitmap picture(edition_);
+  toolkit::TBitmap picture(wording_);
   picture.LoadFromFile(file_name);
   return picture;
 }

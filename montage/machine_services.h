@@ -8,19 +8,19 @@
 #include <optional>
 
 #include "montage/run.h"
-#include "toolkit/edition.h"
+#include "toolkit/message_wording.h"
 #include "toolkit/random.h"
 
 namespace montage {
 
 class MachineServices : public RunServices {
  public:
-  // `edition`: the edition of the toolkit the program ships with, whose messages its errors carry.
+  // `wording`: the wording of the toolkit's messages the program speaks, which its errors carry.
   // `seed`: nullopt seeds every run from the clock, as the programs do; a fixed seed makes every
   // run place its stamps alike.
-  explicit MachineServices(toolkit::Edition edition,
+  explicit MachineServices(toolkit::MessageWording wording,
                            std::optional<std::uint32_t> seed = std::nullopt)
-      : edition_(edition), seed_(seed) {}
+      : wording_(wording), seed_(seed) {}
 
   void SeedRandom() override;
   double RandomFraction() override { return random_.Random(); }
@@ -28,7 +28,7 @@ class MachineServices : public RunServices {
   void Pause(std::int32_t steps) override;
 
  private:
-  toolkit::Edition edition_;
+  toolkit::MessageWording wording_;
   std::optional<std::uint32_t> seed_;
   toolkit::TRandom random_;
 };

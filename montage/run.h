@@ -29,7 +29,7 @@ class RunServices {
   virtual void SeedRandom() = 0;
   // Uniform on [0, 1).
   virtual double RandomFraction() = 0;
-  // A new picture loaded from the file; its errors speak the program's edition of the toolkit.
+  // A new picture loaded from the file; its errors take the program's message wording.
   virtual toolkit::TBitmap LoadPicture(const std::string& file_name) = 0;
   virtual void Pause(std::int32_t steps) = 0;
 };

@@ -12,8 +12,8 @@ namespace {
 // size, read afresh each time so the run follows the window as it is at that step.
 class FormServices : public montage::MachineServices {
  public:
-  FormServices(const toolkit::TForm& form, toolkit::Edition edition)
-      : MachineServices(edition), form_(form) {}
+  FormServices(const toolkit::TForm& form, toolkit::MessageWording wording)
+      : MachineServices(wording), form_(form) {}
 
   toolkit::TPoint PointerPosition() override { return toolkit::GetCursorPos(); }
   toolkit::TSize FormSize() override { return {form_.Width(), form_.Height()}; }
@@ -30,6 +30,6 @@ TForm1::TForm1(const toolkit::FormLayout& layout, const shell::Program& program)
 }
 
 void TForm1::Button1Click(toolkit::TObject* /*Sender*/) {
-  FormServices services(*this, program_.edition);
+  FormServices services(*this, program_.messages);
   montage::Run(program_.variant, Canvas(), services);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The stored layout TFORM1 as both programs' designer left it: one Start button and the classic
-// dialog font. The programs' units differ only in the size the form stores and in how its caption
-// was stored.
+// dialog font. The programs differ only in the size the form stores (program.h) and in how their
+// units stored its caption.
 
 #include <variant>
 

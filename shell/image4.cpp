@@ -2,15 +2,10 @@
 
 #include "shell/form1_layout.h"
 #include "shell/program.h"
-#include "shell/stored_sizes.h"
 
-using toolkit::OuterSize;
-using toolkit::TextEncoding;
-
-// This unit's designer stored the form's outer size, and the caption in the Windows code page.
+// This unit's designer stored the caption in the Windows code page.
 TForm1::TForm1()
-    : TForm1(shell::Form1Layout(OuterSize{.Width = shell::kImage4OuterSize.cx,
-                                          .Height = shell::kImage4OuterSize.cy},
+    : TForm1(shell::Form1Layout(shell::kVorlenta4.stored_size,
                                 {"Montage graphique multicolor\xE9 avec une photographie de base",
-                                 TextEncoding::Windows1252}),
+                                 toolkit::TextEncoding::Windows1252}),
              shell::kVorlenta4) {}

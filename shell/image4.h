@@ -1,5 +1,5 @@
 #pragma once
-// vorlenta4's main window unit: the shared TForm1 with this program's stored layout, running the
-// montage's variant 4.
+// vorlenta4's main window unit: the shared TForm1, with the layout vorlenta4's designer stored, for
+// the program shell::kVorlenta4 describes.
 
 #include "shell/form1.h"

@@ -1,7 +1,7 @@
-// vorlenta4: the montage with variant 4, in a window laid out by its outer size, drawn in the
-// classic style.
+// vorlenta4: its window unit, started as shell::kVorlenta4 describes the program.
 
 #include "shell/image4.h"
+#include "shell/program.h"
 #include "shell/resources/main_icon.h"
 #include "toolkit/forms/application.h"
 
@@ -9,7 +9,7 @@ using toolkit::Application;
 
 int main() {
   Application.StartUp(
-      {.icon_xpm = shell::kMainIcon, .look = toolkit::ControlLook::Classic, .name = "vorlenta4"});
+      {.icon = shell::MainIcon(), .look = shell::kVorlenta4.look, .name = shell::kVorlenta4.name});
   Application.Initialize();
   Application.CreateForm(Form1);
   Application.Run();

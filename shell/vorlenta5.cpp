@@ -1,7 +1,7 @@
-// vorlenta5: the montage with variant 5, in a window laid out by its client size, drawn in the
-// desktop's themed style.
+// vorlenta5: its window unit, started as shell::kVorlenta5 describes the program.
 
 #include "shell/image5.h"
+#include "shell/program.h"
 #include "shell/resources/main_icon.h"
 #include "toolkit/forms/application.h"
 
@@ -9,7 +9,7 @@ using toolkit::Application;
 
 int main() {
   Application.StartUp(
-      {.icon_xpm = shell::kMainIcon, .look = toolkit::ControlLook::Themed, .name = "vorlenta5"});
+      {.icon = shell::MainIcon(), .look = shell::kVorlenta5.look, .name = shell::kVorlenta5.name});
   Application.Initialize();
   Application.CreateForm(Form1);
   Application.Run();

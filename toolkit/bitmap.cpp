@@ -31,13 +31,13 @@ void TBitmap::LoadFromFile(const std::string& file_name) {
     ReadPictureBytes(file);
     bmp::Decode(file.Bytes(), decoded);
   } catch (const std::system_error& e) {
-    throw EFOpenError(edition_, file_name, e.code().value());
+    throw EFOpenError(wording_, file_name, e.code().value());
   } catch (const bmp::DecodeError&) {
-    throw EInvalidGraphic(edition_);
+    throw EInvalidGraphic(wording_);
   } catch (const std::bad_alloc&) {
     // A picture too large for the memory left fails this load, as a bad file would, and leaves
     // the program and what it has drawn alone.
-    throw EOutOfMemory(edition_);
+    throw EOutOfMemory(wording_);
   }
   pixels_ = std::move(decoded);
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "toolkit/core/pixmap.h"
-#include "toolkit/edition.h"
+#include "toolkit/message_wording.h"
 
 namespace toolkit {
 
 class TBitmap {
  public:
-  explicit TBitmap(Edition edition) : edition_(edition) {}
+  explicit TBitmap(MessageWording wording) : wording_(wording) {}
 
   // Throws EFOpenError when the file can't be opened or read, EInvalidGraphic when it is not a
   // bitmap, EOutOfMemory when the picture can't be held. Reads only the bytes the picture needs.
@@ -23,7 +23,7 @@ class TBitmap {
   Pixmap& Pixels() { return pixels_; }
 
  private:
-  Edition edition_;
+  MessageWording wording_;
   Pixmap pixels_;
 };
 

@@ -4,12 +4,13 @@
 
 namespace toolkit {
 
-std::string ReportText(const Exception& e) {
-  std::string text = e.Message();
+std::string ReportText(const Exception& e) { return ReportText(e.Message()); }
+
+std::string ReportText(std::string message) {
   // The platform's report closes a sentence unless the message already ends in punctuation that
   // sorts at or below the full stop.
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  return text;
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  return message;
 }
 
 }  // namespace toolkit

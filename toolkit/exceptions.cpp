@@ -9,24 +9,6 @@ namespace toolkit {
 
 namespace {
 
-// The French texts of each edition of the toolkit.
-struct EditionTexts {
-  // One %s for the file name; a second, where present, for the system's reason.
-  std::string_view open_error;
-  bool names_full_path;
-  std::string_view invalid_graphic;
-  std::string_view out_of_memory;
-};
-
-constexpr EditionTexts kTexts[] = {
-    /* Edition::Five */ {"Impossible d'ouvrir le fichier \"%s\". %s", true,
-                         "Image de bitmap non valide", "Mémoire insuffisante"},
-    /* Edition::Four */
-    {"Impossible d'ouvrir le fichier %s", false, "Image bitmap incorrecte", "Mémoire insuffisante"},
-};
-
-const EditionTexts& TextsOf(Edition edition) { return kTexts[static_cast<int>(edition)]; }
-
 // Fills the %s markers of `format` in order.
 std::string Format(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string out;
@@ -53,21 +35,21 @@ std::string SystemReason(int error_code) {
   return reason;
 }
 
-std::string OpenErrorText(Edition edition, const std::string& file_name, int error_code) {
-  const EditionTexts& texts = TextsOf(edition);
+std::string OpenErrorText(MessageWording wording, const std::string& file_name, int error_code) {
+  const WordingTexts& texts = TextsOf(wording);
   if (!texts.names_full_path) return Format(texts.open_error, {file_name});
   return Format(texts.open_error, {FullPathName(file_name), SystemReason(error_code)});
 }
 
 }  // namespace
 
-EFOpenError::EFOpenError(Edition edition, const std::string& file_name, int error_code)
-    : Exception(OpenErrorText(edition, file_name, error_code)) {}
+EFOpenError::EFOpenError(MessageWording wording, const std::string& file_name, int error_code)
+    : Exception(OpenErrorText(wording, file_name, error_code)) {}
 
-EInvalidGraphic::EInvalidGraphic(Edition edition)
-    : Exception(std::string(TextsOf(edition).invalid_graphic)) {}
+EInvalidGraphic::EInvalidGraphic(MessageWording wording)
+    : Exception(std::string(TextsOf(wording).invalid_graphic)) {}
 
-EOutOfMemory::EOutOfMemory(Edition edition)
-    : Exception(std::string(TextsOf(edition).out_of_memory)) {}
+EOutOfMemory::EOutOfMemory(MessageWording wording)
+    : Exception(std::string(TextsOf(wording).out_of_memory)) {}
 
 }  // namespace toolkit

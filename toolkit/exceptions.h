@@ -1,11 +1,11 @@
 #pragma once
-// The toolkit's error kinds. Each carries the exact text the user is shown; the texts of both
-// editions live in one table in exceptions.cpp.
+// The toolkit's error kinds. Each carries the exact text the user is shown, in the wording the
+// program speaks (message_wording.h).
 
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/edition.h"
+#include "toolkit/message_wording.h"
 
 namespace toolkit {
 
@@ -18,21 +18,21 @@ class Exception : public std::runtime_error {
 // The file could not be opened for reading.
 class EFOpenError : public Exception {
  public:
-  // error_code is the system's reason (errno, or GetLastError on Windows); the edition decides
-  // how much of it the text shows.
-  EFOpenError(Edition edition, const std::string& file_name, int error_code);
+  // error_code is the system's reason (errno, or GetLastError on Windows); the wording decides
+  // whether the text shows it.
+  EFOpenError(MessageWording wording, const std::string& file_name, int error_code);
 };
 
 // The file opened but does not hold a picture we can read.
 class EInvalidGraphic : public Exception {
  public:
-  explicit EInvalidGraphic(Edition edition);
+  explicit EInvalidGraphic(MessageWording wording);
 };
 
 // The memory a picture needs could not be had.
 class EOutOfMemory : public Exception {
  public:
-  explicit EOutOfMemory(Edition edition);
+  explicit EOutOfMemory(MessageWording wording);
 };
 
 }  // namespace toolkit

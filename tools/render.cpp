@@ -18,8 +18,8 @@ namespace {
 // `passes` stop tests and sits on it from then on, so exactly that many passes run.
 class ScriptedServices : public montage::MachineServices {
  public:
-  ScriptedServices(const RenderOptions& options, toolkit::Edition edition, int stop_row)
-      : MachineServices(edition, options.seed), options_(options), stop_row_(stop_row) {}
+  ScriptedServices(const RenderOptions& options, toolkit::MessageWording wording, int stop_row)
+      : MachineServices(wording, options.seed), options_(options), stop_row_(stop_row) {}
 
   toolkit::TPoint PointerPosition() override {
     const bool above = stop_tests_++ < options_.passes;
@@ -64,7 +64,7 @@ RenderResult RenderMontage(const RenderOptions& options, const SnapshotSink& on_
   const montage::Variant& variant = program.variant;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
   toolkit::TCanvas canvas = toolkit::RasterCanvas(result.surface);
-  ScriptedServices services(options, program.edition, variant.stop_row);
+  ScriptedServices services(options, program.messages, variant.stop_row);
   Snapshots snapshots(result.surface, on_snapshot);
   try {
     montage::Run(variant, canvas, services, on_snapshot ? &snapshots : nullptr);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "montage/run.h"
-#include "shell/stored_sizes.h"
+#include "shell/program.h"
 #include "toolkit/core/rect.h"
 
 namespace tools {
@@ -19,7 +19,9 @@ struct RenderOptions {
   RenderAction action = RenderAction::kRender;
   std::string out;
   int variant = 5;
-  toolkit::TSize size = shell::kImage5ClientSize;
+  // The window's client area.
+  toolkit::TSize size{shell::kVorlenta5ClientArea.ClientWidth,
+                      shell::kVorlenta5ClientArea.ClientHeight};
   // What a window manager adds around the window: variant 5's W and H are the surface plus this.
   toolkit::BorderExtents border;
   std::int64_t passes = 8;

@@ -6,11 +6,12 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
-#include "shell/stored_sizes.h"
+#include "shell/program.h"
 
 int main() {
-  Fl_Window window(shell::kImage5ClientSize.cx, shell::kImage5ClientSize.cy,
-                   "Montage graphique multicoloré avec une photographie de base");
+  // The caption views a string literal, so it ends in a null as FLTK wants.
+  Fl_Window window(shell::kVorlenta5ClientArea.ClientWidth,
+                   shell::kVorlenta5ClientArea.ClientHeight, shell::kCaption.data());
   Fl_Button button(16, 16, 89, 33, "Start");
   window.end();
   window.show();

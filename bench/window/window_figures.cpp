@@ -25,6 +25,7 @@
 #include "montage/machine_services.h"
 #include "montage/run.h"
 #include "shell/image5.h"
+#include "shell/program.h"
 #include "shell/resources/main_icon.h"
 #include "toolkit/forms/application.h"
 #include "toolkit/forms/cursor.h"
@@ -38,7 +39,7 @@ using std::chrono::duration;
 class CountedPasses : public montage::MachineServices {
  public:
   CountedPasses(const toolkit::TForm& form, int passes)
-      : MachineServices(toolkit::Edition::Five), form_(form), left_(passes) {}
+      : MachineServices(shell::kVorlenta5.messages), form_(form), left_(passes) {}
   // Still asks the server, as a real run does: that round trip also waits until the server has
   // put the pass's pixels on the screen, so presenting is inside the figure.
   toolkit::TPoint PointerPosition() override {
@@ -59,7 +60,7 @@ class CountedPasses : public montage::MachineServices {
 double SecondsForRun(toolkit::TForm& form, int passes) {
   CountedPasses services(form, passes);
   const auto start = Clock::now();
-  montage::Run(montage::kVariant5, form.Canvas(), services);
+  montage::Run(shell::kVorlenta5.variant, form.Canvas(), services);
   return duration<double>(Clock::now() - start).count();
 }
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
 
   using toolkit::Application;
   Application.StartUp(
-      {.icon_xpm = shell::kMainIcon, .look = toolkit::ControlLook::Themed, .name = "figures"});
+      {.icon = shell::MainIcon(), .look = shell::kVorlenta5.look, .name = "figures"});
   Application.Initialize();
   Application.CreateForm(Form1);
   Form1->Show();

@@ -6,7 +6,6 @@
 
 #include "shell/resources/main_icon.h"
 #include "shell/resources/sixteen_colour_icon.h"
-#include "shell/resources/xpm_pixels.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -14,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto bytes = shell::SixteenColourIcon(shell::XpmPixels(shell::kMainIcon));
+    const auto bytes = shell::SixteenColourIcon(shell::MainIcon());
     std::ofstream out(argv[1], std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

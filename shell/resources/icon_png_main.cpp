@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "shell/resources/main_icon.h"
-#include "shell/resources/xpm_pixels.h"
 #include "toolkit/png/png_writer.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
   const int fd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   try {
     if (fd < 0) throw std::system_error(errno, std::generic_category(), out);
-    png::Write(shell::XpmPixels(shell::kMainIcon), fd);
+    png::Write(shell::MainIcon(), fd);
     if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), out);
   } catch (const std::exception& e) {
     // A build step's output: a half-written icon must not pass for a made one at the next build.

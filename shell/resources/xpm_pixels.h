@@ -1,7 +1,7 @@
 #pragma once
-// Reads the programs' icon data, kept as XPM (the form the window system takes an icon in), into
-// pixels, so that the icon files other places want (the desktop theme's PNG) are made from that
-// one picture at build time.
+// Reads the programs' icon data, kept as XPM (a picture written as C source, so the programs carry
+// it compiled in), into pixels, so that the icon the programs give the toolkit and the icon files
+// other places want (the desktop theme's PNG, the Windows icon) are all that one picture.
 
 #include <stdexcept>
 

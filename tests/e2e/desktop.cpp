@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "toolkit/core/color.h"
-#include "toolkit/platform/x11/forms/border_extents.h"
-#include "toolkit/platform/x11/forms/x11_property.h"
+#include "toolkit/platform/x11/xlib/border_extents.h"
+#include "toolkit/platform/x11/xlib/x11_property.h"
 
 namespace e2e {
 

@@ -66,7 +66,7 @@ TEST_P(MenuLaunch, StartsBesideTheSamplePhotographAndStampsIt) {
   const fs::path executable = root / "usr/bin" / entry.at("Exec");
   ASSERT_TRUE(fs::is_regular_file(folder / "Quarvelinoth.bmp")) << folder;
 
-  toolkit::TBitmap sample(toolkit::Edition::Five);
+  toolkit::TBitmap sample(toolkit::MessageWording::Detailed);
   sample.LoadFromFile((folder / "Quarvelinoth.bmp").string());
   const auto photo_span = sample.Pixels().Pixels();
   const std::set<toolkit::TColor> photo(photo_span.begin(), photo_span.end());

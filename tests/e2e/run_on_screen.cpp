@@ -23,7 +23,7 @@ namespace e2e {
 
 ::testing::AssertionResult SampleStampedWithin(Session& s, const RunGeometry& g,
                                                std::chrono::milliseconds limit, std::string label) {
-  toolkit::TBitmap photo(toolkit::Edition::Five);
+  toolkit::TBitmap photo(toolkit::MessageWording::Detailed);
   photo.LoadFromFile(SamplePhotoPath().string());
   return SeenWithin(
       limit, std::move(label), [&] { return s.CaptureClient(); },

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "tests/e2e/desktop.h"
-#include "toolkit/platform/x11/forms/x11_property.h"
+#include "toolkit/platform/x11/xlib/x11_property.h"
 
 namespace e2e {
 

@@ -1,7 +1,7 @@
 // The error report's line layout, measured in a font where every character is 10 pixels wide, so
 // a line of n characters is 10·n pixels.
 
-#include "toolkit/platform/x11/forms/message_lines.h"
+#include "toolkit/forms/message_lines.h"
 
 #include <gtest/gtest.h>
 

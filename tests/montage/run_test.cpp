@@ -63,8 +63,8 @@ class FakeServices : public RunServices {
   toolkit::TBitmap LoadPicture(const std::string& file_name) override {
     log.push_back("load " + file_name);
     if (loads_++ == failing_load)
-      throw toolkit::EFOpenError(toolkit::Edition::Five, file_name, ENOENT);
-    toolkit::TBitmap picture(toolkit::Edition::Five);
+      throw toolkit::EFOpenError(toolkit::MessageWording::Detailed, file_name, ENOENT);
+    toolkit::TBitmap picture(toolkit::MessageWording::Detailed);
     // Each pixel names its own position, so a stamp's placement can be read off the page.
     picture.Pixels().Reset(stamp_width, stamp_height);
     for (int y = 0; y < stamp_height; ++y) {

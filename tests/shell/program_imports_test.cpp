@@ -2,7 +2,6 @@
 // system itself provides. The import table is read from the file as the loader would.
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/shell/built_programs.h"
+#include "toolkit/platform/win32/windows_api.h"
 
 namespace shell {
 namespace {

@@ -67,7 +67,7 @@ class ProgramResourcesTest : public testing::TestWithParam<BuiltProgram> {};
 TEST_P(ProgramResourcesTest, CarriesOnlyTheResourcesOfItsVariant) {
   const ProgramResources program(GetParam().path);
   std::set<std::uint16_t> expected = {kIconImage, kIconGroup};
-  if (GetParam().has_manifest_and_version) expected.insert({kManifest, kVersionBlock});
+  if (GetParam().HasManifestAndVersion()) expected.insert({kManifest, kVersionBlock});
   EXPECT_EQ(program.Types(), expected);
 }
 
@@ -114,7 +114,7 @@ TEST_P(ProgramResourcesTest, MainIconIsOne32By32ImageIn16ColoursOfTheIconData) {
 TEST_P(ProgramResourcesTest, ManifestAsksForCommonControls6AsInvoker) {
   const ProgramResources program(GetParam().path);
   const std::span<const std::uint8_t> manifest = program.Find(1, kManifest);
-  if (!GetParam().has_manifest_and_version) {
+  if (!GetParam().HasManifestAndVersion()) {
     EXPECT_TRUE(manifest.empty());
     return;
   }
@@ -144,7 +144,7 @@ TEST_P(ProgramResourcesTest, ManifestAsksForCommonControls6AsInvoker) {
 
 TEST_P(ProgramResourcesTest, VersionBlockGivesTheProjectVersionForUsEnglishLatin1) {
   const auto block = VersionBlock(GetParam().path);
-  if (!GetParam().has_manifest_and_version) {
+  if (!GetParam().HasManifestAndVersion()) {
     EXPECT_FALSE(block.has_value());
     return;
   }

@@ -80,8 +80,8 @@ class BitmapFileTest : public testing::Test {
   std::filesystem::path photograph_;
 };
 
-inline std::string OpenErrorMessage(Edition edition, const std::string& file) {
-  TBitmap picture(edition);
+inline std::string OpenErrorMessage(MessageWording wording, const std::string& file) {
+  TBitmap picture(wording);
   try {
     picture.LoadFromFile(file);
   } catch (const EFOpenError& e) {

@@ -38,19 +38,20 @@ TEST_F(BitmapFileTest, FilesThatCannotBeOpenedAreOpenErrors) {
                {directory, "Is a directory"},
                {fifo, "Invalid argument"}};  // must not wait for a writer
   for (const auto& c : cases) {
-    EXPECT_EQ(OpenErrorMessage(Edition::Five, c.file),
+    EXPECT_EQ(OpenErrorMessage(MessageWording::Detailed, c.file),
               "Impossible d'ouvrir le fichier \"" + c.file + "\". " + c.reason);
-    EXPECT_EQ(OpenErrorMessage(Edition::Four, c.file), "Impossible d'ouvrir le fichier " + c.file);
+    EXPECT_EQ(OpenErrorMessage(MessageWording::Brief, c.file),
+              "Impossible d'ouvrir le fichier " + c.file);
   }
 }
 
-TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByEdition) {
+TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByWording) {
   const std::string relative = "no-such-folder/../Quarvelinoth.bmp";
   const std::string full = (fs::current_path() / "Quarvelinoth.bmp").string();
   ASSERT_FALSE(fs::exists(full));
-  EXPECT_EQ(OpenErrorMessage(Edition::Five, relative),
+  EXPECT_EQ(OpenErrorMessage(MessageWording::Detailed, relative),
             "Impossible d'ouvrir le fichier \"" + full + "\". No such file or directory");
-  EXPECT_EQ(OpenErrorMessage(Edition::Four, relative),
+  EXPECT_EQ(OpenErrorMessage(MessageWording::Brief, relative),
             "Impossible d'ouvrir le fichier no-such-folder/../Quarvelinoth.bmp");
 }
 
@@ -61,7 +62,7 @@ TEST_F(BitmapFileTest, UnreadableFileIsAnOpenError) {
   EXPECT_EXIT(
       {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
-        std::fputs(OpenErrorMessage(Edition::Five, file).c_str(), stderr);
+        std::fputs(OpenErrorMessage(MessageWording::Detailed, file).c_str(), stderr);
         std::_Exit(0);
       },
       testing::ExitedWithCode(0),
@@ -105,14 +106,14 @@ std::vector<char> HugeRlePicture() {
   return {file.begin(), file.end()};
 }
 
-TEST_F(BitmapFileTest, APictureTooLargeForTheMemoryLeftIsAnOutOfMemoryErrorInBothEditions) {
+TEST_F(BitmapFileTest, APictureTooLargeForTheMemoryLeftIsAnOutOfMemoryErrorInBothWordings) {
   const std::string photo = Write("photo.bmp", SamplePhotograph());
   const std::string huge = Write("huge.bmp", HugeRlePicture());
-  for (const Edition edition : {Edition::Five, Edition::Four}) {
+  for (const MessageWording wording : {MessageWording::Detailed, MessageWording::Brief}) {
     ExpectLoadWithin(
         64 * kMiB,
         [&] {
-          TBitmap picture(edition);
+          TBitmap picture(wording);
           picture.LoadFromFile(photo);
           try {
             picture.LoadFromFile(huge);
@@ -134,7 +135,7 @@ TEST_F(BitmapFileTest, ReadsThePictureAndNotTheTailBehindIt) {
     ExpectLoadWithin(
         64 * kMiB,
         [&] {
-          TBitmap picture(Edition::Five);
+          TBitmap picture(MessageWording::Detailed);
           picture.LoadFromFile(file);
           return picture.Width() == 1 && picture.Pixels().At(0, 0) == kOnePixelColor;
         },

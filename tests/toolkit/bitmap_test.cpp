@@ -17,7 +17,7 @@ namespace {
 
 TEST_F(BitmapFileTest, LoadsTheSamplePhotograph) {
   const std::vector<char> file = SamplePhotograph();
-  TBitmap picture(Edition::Five);
+  TBitmap picture(MessageWording::Detailed);
   picture.LoadFromFile(Write("photo.bmp", file));
   ASSERT_EQ(picture.Width(), 286);
   ASSERT_EQ(picture.Height(), 215);
@@ -30,22 +30,22 @@ TEST_F(BitmapFileTest, LoadsTheSamplePhotograph) {
   }
 }
 
-TEST_F(BitmapFileTest, ContentThatIsNoBitmapIsAnInvalidGraphicInBothEditions) {
+TEST_F(BitmapFileTest, ContentThatIsNoBitmapIsAnInvalidGraphicInBothWordings) {
   std::vector<char> truncated = SamplePhotograph();
   truncated.resize(truncated.size() / 2);
   const std::string files[] = {Write("empty.bmp", {}), Write("text.bmp", {'h', 'e', 'l', 'l', 'o'}),
                                Write("half.bmp", truncated)};
   for (const std::string& file : files) {
-    TBitmap five(Edition::Five);
-    TBitmap four(Edition::Four);
+    TBitmap detailed(MessageWording::Detailed);
+    TBitmap brief(MessageWording::Brief);
     try {
-      five.LoadFromFile(file);
+      detailed.LoadFromFile(file);
       ADD_FAILURE() << file << " loaded";
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(e.Message(), "Image de bitmap non valide");
     }
     try {
-      four.LoadFromFile(file);
+      brief.LoadFromFile(file);
       ADD_FAILURE() << file << " loaded";
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(e.Message(), "Image bitmap incorrecte");
@@ -54,7 +54,7 @@ TEST_F(BitmapFileTest, ContentThatIsNoBitmapIsAnInvalidGraphicInBothEditions) {
 }
 
 TEST_F(BitmapFileTest, AFailedLoadKeepsThePreviousPicture) {
-  TBitmap picture(Edition::Four);
+  TBitmap picture(MessageWording::Brief);
   picture.LoadFromFile(Write("photo.bmp", SamplePhotograph()));
   EXPECT_THROW(picture.LoadFromFile(Write("bad.bmp", {'B', 'M'})), EInvalidGraphic);
   EXPECT_EQ(picture.Width(), 286);

@@ -92,23 +92,24 @@ TEST_F(BitmapFileTest, OpenErrorsNameTheFullPathAndTheSystemsReason) {
                {"pipe", pipe, pipe, ERROR_INVALID_PARAMETER},
                {"held by a writer", written, written, ERROR_SHARING_VIOLATION}};
   for (const auto& c : cases) {
-    EXPECT_EQ(OpenErrorMessage(Edition::Five, c.file),
+    EXPECT_EQ(OpenErrorMessage(MessageWording::Detailed, c.file),
               "Impossible d'ouvrir le fichier \"" + c.full + "\". " + Reason(c.error))
         << c.what;
-    EXPECT_EQ(OpenErrorMessage(Edition::Four, c.file), "Impossible d'ouvrir le fichier " + c.file)
+    EXPECT_EQ(OpenErrorMessage(MessageWording::Brief, c.file),
+              "Impossible d'ouvrir le fichier " + c.file)
         << c.what;
   }
   CloseHandle(server);
 }
 
-TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByEdition) {
+TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByWording) {
   const std::string full = (fs::current_path() / "Quarvelinoth.bmp").string();
   ASSERT_FALSE(fs::exists(full));
   for (const std::string relative :
        {"no-such-folder\\..\\Quarvelinoth.bmp", "no-such-folder/../Quarvelinoth.bmp"}) {
-    EXPECT_EQ(OpenErrorMessage(Edition::Five, relative),
+    EXPECT_EQ(OpenErrorMessage(MessageWording::Detailed, relative),
               "Impossible d'ouvrir le fichier \"" + full + "\". " + Reason(ERROR_FILE_NOT_FOUND));
-    EXPECT_EQ(OpenErrorMessage(Edition::Four, relative),
+    EXPECT_EQ(OpenErrorMessage(MessageWording::Brief, relative),
               "Impossible d'ouvrir le fichier " + relative);
   }
 }
@@ -117,12 +118,12 @@ TEST_F(BitmapFileTest, RelativeNamesAreShownAsGivenOrAsTheFullPathByEdition) {
 TEST_F(BitmapFileTest, NamesOutsideTheAnsiCodePageOpenAndAreQuotedAsUtf8) {
   const fs::path photo = dir_ / u8"Quarvelinoth-été-Ωμέγα.bmp";
   fs::copy_file(photograph_, photo);
-  TBitmap picture(Edition::Five);
+  TBitmap picture(MessageWording::Detailed);
   picture.LoadFromFile(Utf8Name(photo));
   EXPECT_EQ(picture.Width(), 286);
 
   const std::string missing = Utf8Name(dir_ / u8"ŝajne-mankas.bmp");
-  EXPECT_EQ(OpenErrorMessage(Edition::Five, missing),
+  EXPECT_EQ(OpenErrorMessage(MessageWording::Detailed, missing),
             "Impossible d'ouvrir le fichier \"" + missing + "\". " + Reason(ERROR_FILE_NOT_FOUND));
 }
 
@@ -136,7 +137,7 @@ TEST_F(BitmapFileTest, WhileAFileIsReadOthersMayReadItButNotWriteIt) {
     const OtherHandle reader(file, GENERIC_READ, FILE_SHARE_READ);
     EXPECT_EQ(reader.Error(), ERROR_SUCCESS);
     // Another load meanwhile is one more reader.
-    TBitmap picture(Edition::Five);
+    TBitmap picture(MessageWording::Detailed);
     picture.LoadFromFile(file);
     EXPECT_EQ(picture.Width(), 286);
   }
@@ -175,7 +176,7 @@ TEST_F(BitmapFileTest, ReadsThePictureAndNotTheTailBehindIt) {
     GrowSparse(file, size);
     const std::size_t peak_before = PeakWorkingSet();
     ASSERT_NE(peak_before, 0u);
-    TBitmap picture(Edition::Five);
+    TBitmap picture(MessageWording::Detailed);
     picture.LoadFromFile(file);
     EXPECT_LT(PeakWorkingSet(), peak_before + (std::size_t{64} << 20)) << size;
     EXPECT_EQ(picture.Width(), 1) << size;

@@ -179,7 +179,7 @@ TEST(CanvasTextTest, TheExtentIsTheDevicesForTheCurrentFont) {
 
 TEST(CanvasDrawTest, HandsThePicturesOwnPixelsOverAtThePosition) {
   Recorded rec;
-  TBitmap picture(Edition::Five);
+  TBitmap picture(MessageWording::Detailed);
   picture.Pixels().Reset(5, 4, kInk);
   rec.canvas->Brush.Style = bsClear;  // neither brush nor pen touches a picture
   rec.canvas->Draw(-2, 7, picture);

@@ -66,7 +66,7 @@ inline constexpr DrawCase kDrawCases[] = {
 // Each pixel names its own position, so a misplaced or flipped copy shows.
 inline constexpr TSize kPictureSize{5, 4};
 inline TBitmap NumberedPicture(TSize size = kPictureSize) {
-  TBitmap picture(Edition::Five);
+  TBitmap picture(MessageWording::Detailed);
   picture.Pixels().Reset(size.cx, size.cy);
   for (int y = 0; y < size.cy; ++y) {
     for (int x = 0; x < size.cx; ++x) {

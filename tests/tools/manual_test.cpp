@@ -1,4 +1,5 @@
-// The renderer's manual page and its --help describe the same options and exit statuses.
+// The renderer's manual page and its --help describe the same options, default size and exit
+// statuses.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,15 @@ TEST(RenderManualTest, DescribesTheOptionsTheHelpLists) {
   }
   EXPECT_GE(in_help.size(), 10u);
   EXPECT_EQ(EntryWords("OPTIONS", IsOption), in_help);
+}
+
+TEST(RenderManualTest, GivesTheDefaultSizeTheOptionsHave) {
+  const toolkit::TSize size = RenderOptions{}.size;
+  const std::string wxh = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+  EXPECT_NE(std::string(kRenderHelp).find("(default " + wxh + ")"), std::string::npos) << wxh;
+  std::string manual;
+  for (const std::string& line : ManualLines()) manual += line + ' ';
+  EXPECT_NE(manual.find(wxh + " by default"), std::string::npos) << wxh;
 }
 
 TEST(RenderManualTest, GivesTheExitStatusesTheHelpGives) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "montage/palette.h"
+#include "shell/program.h"
 #include "tools/render_options.h"
 
 namespace tools {
@@ -16,7 +17,8 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   const RenderOptions defaults = ParseRenderOptions({"--out", "a.png"});
   EXPECT_EQ(defaults.out, "a.png");
   EXPECT_EQ(defaults.variant, 5);
-  EXPECT_EQ(defaults.size, (toolkit::TSize{680, 442}));
+  EXPECT_EQ(defaults.size, (toolkit::TSize{shell::kVorlenta5ClientArea.ClientWidth,
+                                           shell::kVorlenta5ClientArea.ClientHeight}));
   EXPECT_EQ(defaults.passes, 8);
   EXPECT_FALSE(defaults.seed);
   EXPECT_EQ(defaults.photo, "Quarvelinoth.bmp");

@@ -21,8 +21,10 @@ class DecodeError : public std::runtime_error {
 // memory (see MeasureFile); what follows the picture in the file does not count.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
-// Largest width or height accepted. X11 coordinates are 16-bit signed, so nothing wider than this
-// could be drawn whole anyway.
+// Largest width or height accepted, 2^15 - 1, so that arithmetic on a picture's size cannot
+// overflow on any platform: width × height stays below 2^30 and a row of 32-bit pixels below 2^20
+// bits, which fit an int, and the 32-bit size_t of the 32-bit Windows build, before any cap is
+// checked.
 inline constexpr int kMaxDimension = 32767;
 
 // Largest picture accepted: 256 megapixels, 1 GiB of decoded pixels. An uncompressed picture must

@@ -113,7 +113,7 @@ void CheckDimensions(const RawInfo& raw, Compression compression) {
   }
   const bool rle = compression == Compression::kRle8 || compression == Compression::kRle4;
   if (rle && raw.height < 0) Reject("RLE bitmaps are stored bottom-up only");
-  // Both factors are at most 32767, so the product fits easily in 64 bits.
+  // Both factors are at most 32767, so the product stays below 2^30: it fits even a 32-bit size_t.
   const auto pixels = static_cast<std::size_t>(raw.width) * static_cast<std::size_t>(rows);
   const std::size_t cap = rle ? kMaxRlePixels : kMaxPixels;
   if (pixels > cap) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/core/pixmap.h"
 #include "toolkit/forms/form.h"
 
 namespace toolkit {
@@ -19,7 +20,9 @@ enum class ControlLook { Classic, Themed };
 
 // What a program carries besides its code and layouts; each platform shows it its own way.
 struct ProgramResources {
-  const char* const* icon_xpm = nullptr;  // the main icon, 32 × 32
+  // The main icon, 32 × 32; none when empty. A platform that keeps a program's icon in its file
+  // shows that one, made from the same picture at build time.
+  Pixmap icon;
   ControlLook look = ControlLook::Classic;
   // The program's name, under which the desktop groups all of its windows.
   std::string_view name;

@@ -45,9 +45,9 @@ std::string ProgramFileName() {
 }
 
 void StartUpWindowSystem(const ProgramResources& /*resources*/) {
-  // The icon and the controls' look come from the program's own resources (its icon group and,
-  // where it has one, its manifest); loading the common controls lets a manifest's visual style
-  // apply to BUTTON.
+  // The icon and the controls' look come from the program's own resources (its MAINICON group,
+  // made from the icon's picture at build time, and, where it has one, its manifest); loading the
+  // common controls lets a manifest's visual style apply to BUTTON.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   // A montage serves no messages for as long as it runs. After five seconds of that the desktop

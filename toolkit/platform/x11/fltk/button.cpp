@@ -1,0 +1,68 @@
+#include "toolkit/forms/button.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include "toolkit/platform/x11/fltk/face_button.h"
+#include "toolkit/platform/x11/fltk/form_window.h"
+#include "toolkit/raster/font_face.h"
+
+namespace toolkit {
+
+namespace {
+
+// Paints its own background: FLTK would otherwise hand a flat-box window's colour to the X server,
+// which then repaints it by itself, and a busy program would look as if it still answered.
+class ButtonHost : public Fl_Window {
+ public:
+  using Fl_Window::Fl_Window;
+
+  void draw() override {
+    fl_rectf(0, 0, w(), h(), color());  // themed buttons leave their rounded corners to it
+    draw_children();
+  }
+};
+
+}  // namespace
+
+// The button sits alone in a child X window: the server then clips the form's drawing around it,
+// so a montage drawn on the form never paints over the button.
+class ButtonWidget {
+ public:
+  ButtonWidget(TButton& owner, const ButtonLayout& layout, const FontLayout& font, TColor face)
+      : font_(std::string(font.Name), font.Height),
+        host_(layout.Left, layout.Top, layout.Width, layout.Height),
+        button_(0, 0, layout.Width, layout.Height, font_, ToUtf8(layout.Caption)) {
+    host_.end();
+    host_.box(FL_NO_BOX);
+    host_.color(ToFlColor(face));
+    button_.labelcolor(ToFlColor(font.Color));
+    button_.color(ToFlColor(face));
+    button_.callback(&ButtonWidget::Clicked, &owner);
+  }
+
+  FontFace font_;  // the button takes the form's font
+  ButtonHost host_;
+  FaceButton button_;
+
+ private:
+  static void Clicked(Fl_Widget*, void* owner) {
+    // Shows the button released before a handler that may keep the loop waiting.
+    Fl::flush();
+    static_cast<TButton*>(owner)->Click();
+  }
+};
+
+TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& font)
+    : name_(layout.Name), tab_order_(layout.TabOrder), on_click_name_(layout.OnClick) {
+  parent.begin();
+  widget_ = std::make_unique<ButtonWidget>(*this, layout, font, parent.FaceColor());
+  parent.end();
+}
+
+TButton::~TButton() = default;
+
+void TButton::SetFocus() { widget_->button_.take_focus(); }
+
+}  // namespace toolkit
