@@ -20,11 +20,14 @@ namespace {
 // 300000000 as "300,000,000", as the manual pages write counts.
 std::string Grouped(std::int64_t n) {
   if (n < 0) throw std::invalid_argument("a count below zero: " + std::to_string(n));
-  std::string digits = std::to_string(n);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
+  // Built forwards: GCC 12 at -O3 takes an insert into the string for an overlapping copy.
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
   }
-  return digits;
+  return grouped;
 }
 
 std::string VariantSentence(const montage::Variant& variant) {
