@@ -16,6 +16,9 @@ ProgramSession::ProgramSession(Desktop& desktop, const std::string& display_name
   options.working_directory = Folder().string();
   options.env = launch.env;
   options.env["DISPLAY"] = display_name;
+  // What the program says on its way out (it says nothing otherwise) lands beside the failure it
+  // explains.
+  options.quiet = false;
   if (launch.presenting == Presenting::PlainRequests) options.env["VORLENTA_NO_SHM"] = "1";
   Await(std::make_unique<ChildProcess>(options), program, 10s);
 }

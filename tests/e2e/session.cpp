@@ -46,10 +46,13 @@ void Session::Await(std::unique_ptr<ChildProcess> process, const std::string& in
   process_ = std::move(process);
   const auto found = desktop_.WaitForWindow(instance, kCaption, limit);
   if (!found) {
+    // How it ended tells a program that gave up (its status) from one that was killed (128 + the
+    // signal).
+    const auto status = process_ ? process_->WaitForExit(0ms) : std::nullopt;
     throw std::runtime_error(instance + " showed no window" +
-                             (!process_             ? ""
-                              : process_->Running() ? " and still runs"
-                                                    : " and ended"));
+                             (!process_ ? ""
+                              : status  ? " and ended with status " + std::to_string(*status)
+                                        : " and still runs"));
   }
   window_ = *found;
   // Shown means painted: Start's black caption is on screen.

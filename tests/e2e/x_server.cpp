@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -172,20 +173,6 @@ bool PointerReachesXwayland(Display* xwayland, Display* outer) {
   const Window probe = XCreateSimpleWindow(xwayland, root, 0, 0, 200, 200, 0, 0, 0);
   XMapWindow(xwayland, probe);
   XSync(xwayland, False);
-  // weston places the window, then tells Xwayland where: wait until it stays put.
-  int x = 0;
-  int y = 0;
-  int unchanged = 0;
-  const auto placed_by = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (unchanged < 4 && std::chrono::steady_clock::now() < placed_by) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    int nx = 0;
-    int ny = 0;
-    RootPosition(xwayland, probe, &nx, &ny);
-    unchanged = nx == x && ny == y ? unchanged + 1 : 0;
-    x = nx;
-    y = ny;
-  }
   // The output is the one window on the outer display; its origin is Xwayland's root's.
   int ox = 0;
   int oy = 0;
@@ -197,16 +184,25 @@ bool PointerReachesXwayland(Display* xwayland, Display* outer) {
     if (count > 0) RootPosition(outer, children[count - 1], &ox, &oy);
     if (children) XFree(children);
   }
+  // weston maps the probe, places it and only then tells Xwayland where, each in its own time on a
+  // busy machine, where a place that held still for a moment was still the one before weston's:
+  // each move aims at where the probe is now, until Xwayland tells of any of the moves or the time
+  // is up. (Xwayland says the pointer is where it last heard of it; weston, slow, may tell of a
+  // move after the next one was made.)
   bool reached = false;
-  for (int step = 0; step < 5 && !reached; ++step) {
-    const int want_x = x + 100 + step;
-    const int want_y = y + 100;
-    XTestFakeMotionEvent(outer, -1, ox + want_x, oy + want_y, CurrentTime);
+  std::vector<toolkit::TPoint> aimed;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int step = 0; !reached && std::chrono::steady_clock::now() < deadline; ++step) {
+    int x = 0;
+    int y = 0;
+    RootPosition(xwayland, probe, &x, &y);
+    aimed.push_back({x + 100 + step % 5, y + 100});
+    XTestFakeMotionEvent(outer, -1, ox + aimed.back().x, oy + aimed.back().y, CurrentTime);
     XSync(outer, False);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (!reached && std::chrono::steady_clock::now() < deadline) {
+    const auto seen_by = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (!reached && std::chrono::steady_clock::now() < seen_by) {
       const toolkit::TPoint at = PointerPosition(xwayland);
-      reached = at.x == want_x && at.y == want_y;
+      reached = std::find(aimed.begin(), aimed.end(), at) != aimed.end();
       if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -249,8 +245,8 @@ XServer::XServer(Manager manager) {
         throw;
       }
       RemoveWeston();
-      std::fprintf(stderr, "weston did not pass the pointer on to Xwayland in start %d of 3\n",
-                   attempt);
+      std::fprintf(stderr, "weston did not pass the pointer on to Xwayland in start %d of %d\n",
+                   attempt, kWestonStarts);
       if (attempt == kWestonStarts)
         throw std::runtime_error("weston passed the pointer on to Xwayland in none of " +
                                  std::to_string(kWestonStarts) + " starts");

@@ -83,9 +83,11 @@ TEST_P(ErrorBox, SaysWhyInABoxTitledAfterTheProgramAndStartWorksAgain) {
     s.ClickStart();
     const auto reading = s.ReadBox(title);
     // Without a box, whether the form shows the fill tells a click that started no run from a run
-    // that showed no box; the capture is made only then.
-    ASSERT_TRUE(reading) << "no box titled " << title << "; the form: "
-                         << Shot("form without a box", s.CaptureClient()).Saved();
+    // that showed no box, and whether X shows one a box Windows has from one the reader, on
+    // another desktop, could not see; the capture is made only then.
+    ASSERT_TRUE(reading) << "no box titled " << title << " for Windows; X shows "
+                         << (desktop().FindWindow(c.program + ".exe", title) ? "one" : "none")
+                         << "; the form: " << Shot("form without a box", s.CaptureClient()).Saved();
     EXPECT_EQ(reading->text, expected);
     EXPECT_EQ(reading->owner, kCaption) << "the box is not the form's";
     EXPECT_TRUE(reading->icon);

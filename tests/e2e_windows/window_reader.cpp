@@ -11,6 +11,7 @@
 //        window_reader.exe OUTPUT_FILE shortcut|launch NAME
 //        window_reader.exe OUTPUT_FILE product NAME
 //        window_reader.exe OUTPUT_FILE registry TEXT[|TEXT...]
+//        window_reader.exe OUTPUT_FILE hold -
 //   window  the window's rectangle, its client area on the screen, its window class and its
 //           controls' classes and texts
 //   box     a message box's owner's title and its controls' texts, one per line
@@ -28,6 +29,8 @@
 //   registry every key, value name or string value under HKEY_LOCAL_MACHINE and
 //           HKEY_CURRENT_USER that holds one of the TEXTs, ignoring case, one per line (the
 //           classes searched shallowly: see Search)
+//   hold    keeps the desktop open for as long as it runs, as a user's session keeps its shell:
+//           writes "held" once the desktop window is there, then waits until it is ended
 // Exits 0 once the window (shortcut, entry) was found, 1 if it did not show within the wait (does
 // not exist), 2 on wrong usage or failure.
 
@@ -374,6 +377,13 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring what = argv[2];
   if (what == L"error") return WriteAll(output, ErrorText(_wtoi(argv[3]))) ? 0 : 2;
   if (what == L"registry") return WriteAll(output, SearchRegistry(argv[3])) ? 0 : 2;
+  if (what == L"hold") {
+    // Asking for the desktop window starts Wine's desktop process when there is none, and this
+    // process, one of the desktop's users, keeps it from closing while it waits.
+    if (!GetDesktopWindow() || !WriteAll(output, "held\n")) return 2;
+    Sleep(INFINITE);
+    return 0;
+  }
   if (what == L"product") {
     std::string out;
     if (!DescribeProduct(argv[3], out)) return 1;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -17,6 +18,9 @@ using namespace std::chrono_literals;
 // Making a prefix takes wineboot some fifteen seconds, more on a busy machine.
 constexpr std::chrono::seconds kPrefixLimit = 180s;
 constexpr std::chrono::seconds kReaderLimit = 30s;
+// The registry search walks the whole registry, which is work, not a wait: for the 32-bit reader
+// under qemu with the cores busy it took longer than kReaderLimit.
+constexpr std::chrono::seconds kSearchLimit = 300s;
 
 // The machine a Windows program was built for: its PE header's first field.
 std::string ArchitectureOf(const std::filesystem::path& exe) {
@@ -84,11 +88,37 @@ Wine::Wine(const std::filesystem::path& build, const std::string& display_name)
   std::filesystem::copy(
       shared, prefix_,
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
-  // A server that stays up between the programs saves each start its own server and desktop.
+  // A server that stays up between the programs saves each start its own server.
   RunToEnd(Command({kWineServer, "-p"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
+
+  // The desktop, too, must stay up. Wine closes a desktop (takes its name away and tells its
+  // process to quit) a second after the threads of the programs on it have come down to as many as
+  // that process runs: between two tests, and, while that process is still starting, even when a
+  // reader ends beside a running program. A program that comes in that second finds the desktop
+  // going (its CreateWindowExW fails); a reader that comes after opens a new desktop of the same
+  // name, where the program's windows are not; and each new desktop process costs more than a
+  // program's own start under qemu on a busy machine. Opened here, and held by a reader that
+  // stays, the desktop and Wine's system processes (services, devices) start once, within the
+  // prefix's limit rather than inside the first test's wait for its window.
+  const std::filesystem::path held = scratch_ / "desktop-held.txt";
+  std::vector<std::string> argv = WineCommand("window_reader");
+  argv.insert(argv.end(), {WindowsPath(held), "hold", "-"});
+  desktop_holder_ = std::make_unique<ChildProcess>(e2e::Command(argv, Environment()));
+  const auto deadline = std::chrono::steady_clock::now() + kPrefixLimit;
+  while (!std::filesystem::exists(held)) {
+    if (!desktop_holder_->Running() || std::chrono::steady_clock::now() >= deadline) {
+      // No destructor runs for an object not made: the server, which would stay, goes here.
+      ShutDown();
+      throw std::runtime_error("Wine's desktop did not open on " + display_name_);
+    }
+    std::this_thread::sleep_for(50ms);
+  }
 }
 
-Wine::~Wine() {
+Wine::~Wine() { ShutDown(); }
+
+void Wine::ShutDown() {
+  desktop_holder_.reset();
   try {
     RunToEnd(Command({kWineServer, "-k"}, {{"WINEPREFIX", prefix_.string()}}), 10s);
   } catch (const std::exception&) {
@@ -110,7 +140,11 @@ std::map<std::string, std::string> Wine::Environment() const {
 
 std::unique_ptr<ChildProcess> Wine::Start(const std::string& name,
                                           const std::filesystem::path& folder) {
-  return std::make_unique<ChildProcess>(e2e::Command(WineCommand(name), Environment(), folder));
+  ChildProcess::Options options = e2e::Command(WineCommand(name), Environment(), folder);
+  // What the program says on its way out (with WINEDEBUG=-all, nothing otherwise) lands beside
+  // the failure it explains.
+  options.quiet = false;
+  return std::make_unique<ChildProcess>(options);
 }
 
 std::optional<std::string> Wine::Read(const std::string& what, const std::string& argument) {
@@ -118,7 +152,8 @@ std::optional<std::string> Wine::Read(const std::string& what, const std::string
   const std::filesystem::path out = scratch_ / ("reader-" + std::to_string(++serial) + ".txt");
   std::vector<std::string> argv = WineCommand("window_reader");
   argv.insert(argv.end(), {WindowsPath(out), what, argument});
-  const int status = RunToEnd(e2e::Command(argv, Environment()), kReaderLimit);
+  const int status =
+      RunToEnd(e2e::Command(argv, Environment()), what == "registry" ? kSearchLimit : kReaderLimit);
   if (status == 1) return std::nullopt;
   if (status != 0) throw std::runtime_error("window_reader failed on " + what + " " + argument);
   std::ifstream in(out, std::ios::binary);

@@ -22,7 +22,7 @@ std::filesystem::path WindowsBuildFolder();
 class Wine {
  public:
   // Copies the build folder's prefix (making it there first when it is missing) for programs shown
-  // on `display_name`.
+  // on `display_name`, and opens its desktop, which stays open until the object goes.
   Wine(const std::filesystem::path& build, const std::string& display_name);
   ~Wine();
   Wine(const Wine&) = delete;
@@ -47,6 +47,8 @@ class Wine {
   std::filesystem::path DriveC() const { return prefix_ / "drive_c"; }
 
  private:
+  // Stops the desktop's holder and the server, and removes the prefix's copy.
+  void ShutDown();
   std::vector<std::string> WineCommand(const std::string& program) const;
   std::map<std::string, std::string> Environment() const;
 
@@ -55,6 +57,8 @@ class Wine {
   std::string arch_;               // win64 or win32, from the programs' own headers
   std::filesystem::path scratch_;  // the prefix and the reader's output
   std::filesystem::path prefix_;
+  // The reader holding the desktop open between the programs (see the constructor).
+  std::unique_ptr<ChildProcess> desktop_holder_;
 };
 
 }  // namespace e2e
