@@ -1,0 +1,281 @@
+// The program's side of the page, in the Web Worker the program runs in: the one place where the
+// C++ toolkit reaches the browser (bridge.h declares these functions to C++). The page itself
+// (page/) plays the window system: it draws the window and its controls, forwards the user's
+// input, and shows the error box; the worker draws the client area on the canvas the page hands it.
+//
+// Messages from the page come in three kinds:
+//   state    the pointer, the window's sizes, a dropped photograph: kept at once, read when asked;
+//   input    a click of a control, the close box: queued for the message loop, and dropped when
+//            made while a handler runs, since the loop is not served then;
+//   replies  to a request that the program waits for (the window shown, the error box closed).
+
+mergeInto(LibraryManager.library, {
+  // The library's objects are written out as data, so the maps are made when the worker starts.
+  $VorlentaPage__postset: `
+    VorlentaPage.replies = new Map();
+    VorlentaPage.files = new Map();
+    VorlentaPage.reasons = new Map();
+    self.onmessage = (event) => VorlentaPage.receive(event.data);`,
+  $VorlentaPage: {
+    pointer: { x: 0, y: 0 },  // before the pointer was ever over the page: above the stop row
+    sizes: { outerWidth: 0, outerHeight: 0, clientWidth: 0, clientHeight: 0 },
+    canvas: null,
+    context: null,
+    queue: [],
+    wakeLoop: null,
+    handling: false,
+    handledUntil: -Infinity,
+    replies: null,  // Map, made at start-up, as are the others
+    photograph: null,  // { name, bytes } of the last file dropped on the page
+    files: null,
+    nextFile: 1,
+    reasons: null,
+
+    now: function () { return performance.timeOrigin + performance.now(); },
+
+    post: function (message, transfer) { postMessage(message, transfer || []); },
+
+    receive: function (message) {
+      switch (message.type) {
+        case 'pointer':
+          VorlentaPage.pointer = { x: message.screenX, y: message.screenY };
+          return;
+        case 'shown':
+          VorlentaPage.canvas = message.canvas;
+          VorlentaPage.context = message.canvas.getContext('2d');
+          VorlentaPage.resize(message.sizes);
+          break;  // also a reply
+        case 'resize':
+          VorlentaPage.resize(message.sizes);
+          return;
+        case 'photograph':
+          VorlentaPage.photograph = { name: message.name, bytes: new Uint8Array(message.bytes) };
+          return;
+        case 'click':
+        case 'close':
+          if (VorlentaPage.handling || message.at <= VorlentaPage.handledUntil) return;
+          VorlentaPage.queue.push(message);
+          if (VorlentaPage.wakeLoop) VorlentaPage.wakeLoop();
+          return;
+      }
+      const waiter = VorlentaPage.replies.get(message.type);
+      if (!waiter) throw new Error('the page sent ' + message.type + ' unasked');
+      VorlentaPage.replies.delete(message.type);
+      waiter(message);
+    },
+
+    reply: function (type) {
+      return new Promise((resolve) => VorlentaPage.replies.set(type, resolve));
+    },
+
+    // A canvas given a new size is cleared, as a resized window is repainted plain.
+    resize: function (sizes) {
+      VorlentaPage.sizes = sizes;
+      if (!VorlentaPage.canvas) return;
+      VorlentaPage.canvas.width = Math.max(sizes.clientWidth, 0);
+      VorlentaPage.canvas.height = Math.max(sizes.clientHeight, 0);
+    },
+
+    colour: function (c) { return 'rgb(' + (c & 255) + ',' + ((c >>> 8) & 255) + ',' + ((c >>> 16) & 255) + ')'; },
+
+    rgba: function (pointer, width, height) {
+      const data = new Uint8ClampedArray(width * height * 4);
+      data.set(HEAPU8.subarray(pointer, pointer + data.length));
+      // The toolkit's pixels leave the fourth byte unused; on a canvas it is the opacity.
+      for (let i = 3; i < data.length; i += 4) data[i] = 255;
+      return data;
+    },
+  },
+
+  vorlenta_program_file_name: function () {
+    return allocateUTF8(decodeURIComponent(self.location.pathname.split('/').pop()));
+  },
+
+  vorlenta_announce_program__deps: ['$VorlentaPage'],
+  vorlenta_announce_program: function (name, themed, icon, width, height) {
+    VorlentaPage.post({
+      type: 'program',
+      name: UTF8ToString(name),
+      look: themed ? 'themed' : 'classic',
+      icon: width > 0 ? { width, height, rgba: VorlentaPage.rgba(icon, width, height) } : null,
+    });
+  },
+
+  vorlenta_create_form__deps: ['$VorlentaPage'],
+  vorlenta_create_form: function (left, top, clientSize, width, height, colour, font) {
+    VorlentaPage.post({
+      type: 'form', left, top, size: { client: !!clientSize, width, height },
+      colour: VorlentaPage.colour(colour), font: UTF8ToString(font),
+    });
+  },
+
+  vorlenta_add_button__deps: ['$VorlentaPage'],
+  vorlenta_add_button: function (id, left, top, width, height, caption) {
+    VorlentaPage.post({ type: 'button', id, left, top, width, height, caption: UTF8ToString(caption) });
+  },
+
+  vorlenta_set_caption__deps: ['$VorlentaPage'],
+  vorlenta_set_caption: function (caption) {
+    VorlentaPage.post({ type: 'caption', caption: UTF8ToString(caption) });
+  },
+
+  vorlenta_show_form__deps: ['$VorlentaPage'],
+  vorlenta_show_form: function () {
+    return Asyncify.handleAsync(async () => {
+      const shown = VorlentaPage.reply('shown');
+      VorlentaPage.post({ type: 'show' });
+      await shown;
+    });
+  },
+
+  vorlenta_focus_button__deps: ['$VorlentaPage'],
+  vorlenta_focus_button: function (id) { VorlentaPage.post({ type: 'focus', id }); },
+
+  vorlenta_form_size__deps: ['$VorlentaPage'],
+  vorlenta_form_size: function (which) {
+    const s = VorlentaPage.sizes;
+    return [s.outerWidth, s.outerHeight, s.clientWidth, s.clientHeight][which];
+  },
+
+  vorlenta_close_form__deps: ['$VorlentaPage'],
+  vorlenta_close_form: function () { VorlentaPage.post({ type: 'closed' }); },
+
+  vorlenta_set_busy__deps: ['$VorlentaPage'],
+  vorlenta_set_busy: function (busy) {
+    VorlentaPage.handling = !!busy;
+    if (!busy) VorlentaPage.handledUntil = VorlentaPage.now();
+    VorlentaPage.post({ type: 'busy', busy: !!busy });
+  },
+
+  // The next input for the loop: a control's id, or -1 for the close box.
+  vorlenta_wait_input__deps: ['$VorlentaPage'],
+  vorlenta_wait_input: function () {
+    return Asyncify.handleAsync(async () => {
+      while (VorlentaPage.queue.length === 0) {
+        await new Promise((resolve) => { VorlentaPage.wakeLoop = resolve; });
+        VorlentaPage.wakeLoop = null;
+      }
+      const input = VorlentaPage.queue.shift();
+      return input.type === 'close' ? -1 : input.id;
+    });
+  },
+
+  vorlenta_show_error_box__deps: ['$VorlentaPage'],
+  vorlenta_show_error_box: function (caption, text) {
+    return Asyncify.handleAsync(async () => {
+      const closed = VorlentaPage.reply('error-box-closed');
+      VorlentaPage.post({ type: 'error-box', caption: UTF8ToString(caption), text: UTF8ToString(text) });
+      await closed;
+    });
+  },
+
+  // The canvas shows what was drawn on it only once the worker gives the browser a frame; the
+  // page's messages (the pointer among them) arrive in the same wait.
+  vorlenta_wait_frame: function () {
+    return Asyncify.handleAsync(async () => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    });
+  },
+
+  vorlenta_pointer_x__deps: ['$VorlentaPage'],
+  vorlenta_pointer_x: function () { return VorlentaPage.pointer.x; },
+  vorlenta_pointer_y__deps: ['$VorlentaPage'],
+  vorlenta_pointer_y: function () { return VorlentaPage.pointer.y; },
+
+  vorlenta_fill_rect__deps: ['$VorlentaPage'],
+  vorlenta_fill_rect: function (x, y, width, height, colour) {
+    const context = VorlentaPage.context;
+    context.fillStyle = VorlentaPage.colour(colour);
+    context.fillRect(x, y, width, height);
+  },
+
+  vorlenta_fill_text__deps: ['$VorlentaPage'],
+  vorlenta_fill_text: function (x, y, text, font, colour, hasBackground, background) {
+    const context = VorlentaPage.context;
+    context.font = UTF8ToString(font);
+    const string = UTF8ToString(text);
+    const metrics = context.measureText(string);
+    if (hasBackground) {
+      context.fillStyle = VorlentaPage.colour(background);
+      context.fillRect(x, y, Math.ceil(metrics.width),
+                       Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent));
+    }
+    context.fillStyle = VorlentaPage.colour(colour);
+    context.textBaseline = 'alphabetic';
+    context.fillText(string, x, y + Math.round(metrics.fontBoundingBoxAscent));
+  },
+
+  // Writes the text's cell width and height to size[0] and size[1].
+  vorlenta_measure_text__deps: ['$VorlentaPage'],
+  vorlenta_measure_text: function (text, font, size) {
+    const context = VorlentaPage.context || new OffscreenCanvas(1, 1).getContext('2d');
+    context.font = UTF8ToString(font);
+    const metrics = context.measureText(UTF8ToString(text));
+    HEAP32[size >> 2] = Math.ceil(metrics.width);
+    HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+  },
+
+  vorlenta_put_pixels__deps: ['$VorlentaPage'],
+  vorlenta_put_pixels: function (x, y, width, height, pixels) {
+    if (width === 0 || height === 0) return;
+    const image = new ImageData(VorlentaPage.rgba(pixels, width, height), width, height);
+    VorlentaPage.context.putImageData(image, x, y);
+  },
+
+  // Opens a file of the page's folder, or the photograph dropped on the page: a handle above 0, or
+  // minus the error code (an HTTP status, or 1 when the request failed).
+  vorlenta_open_file__deps: ['$VorlentaPage'],
+  vorlenta_open_file: function (name) {
+    const fileName = UTF8ToString(name);
+    let bytes;
+    const dropped = VorlentaPage.photograph;
+    if (dropped) {
+      // The program reads one file, its photograph: the one dropped stands in for it.
+      bytes = dropped.bytes;
+    } else {
+      const request = new XMLHttpRequest();
+      try {
+        // Synchronous, as a file is read on the desktop; workers may. Asked afresh every time.
+        request.open('GET', fileName, false);
+        request.responseType = 'arraybuffer';
+        request.setRequestHeader('Cache-Control', 'no-cache');
+        request.send();
+      } catch (error) {
+        VorlentaPage.reasons.set(1, String(error.message || error));
+        return -1;
+      }
+      if (request.status !== 200) {
+        VorlentaPage.reasons.set(request.status, (request.status + ' ' + request.statusText).trim());
+        return -request.status;
+      }
+      bytes = new Uint8Array(request.response);
+    }
+    const handle = VorlentaPage.nextFile++;
+    VorlentaPage.files.set(handle, { bytes, position: 0 });
+    return handle;
+  },
+
+  vorlenta_file_size__deps: ['$VorlentaPage'],
+  vorlenta_file_size: function (handle) { return VorlentaPage.files.get(handle).bytes.length; },
+
+  vorlenta_read_file__deps: ['$VorlentaPage'],
+  vorlenta_read_file: function (handle, into, count) {
+    const file = VorlentaPage.files.get(handle);
+    const piece = file.bytes.subarray(file.position, file.position + count);
+    HEAPU8.set(piece, into);
+    file.position += piece.length;
+    return piece.length;
+  },
+
+  vorlenta_close_file__deps: ['$VorlentaPage'],
+  vorlenta_close_file: function (handle) { VorlentaPage.files.delete(handle); },
+
+  vorlenta_error_text__deps: ['$VorlentaPage'],
+  vorlenta_error_text: function (code) {
+    return allocateUTF8(VorlentaPage.reasons.get(code) || 'HTTP ' + code);
+  },
+
+  vorlenta_full_url: function (name) {
+    return allocateUTF8(new URL(UTF8ToString(name), self.location.href).href);
+  },
+});

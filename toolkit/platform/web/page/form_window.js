@@ -1,0 +1,148 @@
+// The form's window as the page draws it: a caption bar with the program's icon and the caption, a
+// border the user can drag to resize, the client area holding the canvas the program draws on,
+// and the program's controls, real buttons over that canvas.
+
+export const kBorder = 4;
+export const kCaptionBar = 22;
+const kSmallest = { width: 120, height: 32 };
+
+export class FormWindow {
+  // form: what the program's layout says (place, stored size, colour, font); program: its name,
+  // look and icon; send: posts a message to the program.
+  constructor(form, program, send) {
+    this.send = send;
+    this.controls = new Map();
+    this.client = form.size.client
+      ? { width: form.size.width, height: form.size.height }
+      : { width: form.size.width - 2 * kBorder, height: form.size.height - 2 * kBorder - kCaptionBar };
+
+    this.element = element('div', 'form look-' + program.look);
+    this.element.style.left = form.left + 'px';
+    this.element.style.top = form.top + 'px';
+    this.element.setAttribute('aria-busy', 'false');
+
+    const caption = element('div', 'caption');
+    this.icon = element('canvas', 'icon');
+    this.icon.width = 16;
+    this.icon.height = 16;
+    if (program.icon) drawIcon(this.icon, program.icon);
+    this.title = element('span', 'title');
+    const close = element('button', 'close');
+    close.textContent = '×';
+    close.title = 'Fermer';
+    close.tabIndex = -1;
+    close.addEventListener('click', (event) => this.send({ type: 'close', at: at(event) }));
+    caption.append(this.icon, this.title, close);
+
+    this.area = element('div', 'client');
+    this.area.style.background = form.colour;
+    this.area.style.font = form.font;
+    this.surface = element('canvas', 'surface');
+    this.area.append(this.surface);
+
+    this.element.append(caption, this.area);
+    for (const edge of ['right', 'bottom', 'corner']) this.element.append(this.edge(edge));
+    // A press anywhere but on a control leaves the focus where it is, as on a desktop form.
+    this.element.addEventListener('mousedown', (event) => {
+      if (!event.target.classList.contains('control')) event.preventDefault();
+    });
+    this.layOut();
+  }
+
+  setCaption(text) {
+    this.title.textContent = text;
+    document.title = text;
+  }
+
+  addButton({ id, left, top, width, height, caption }) {
+    const button = element('button', 'control');
+    button.type = 'button';
+    button.textContent = caption;
+    Object.assign(button.style, {
+      left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px', font: 'inherit',
+    });
+    // A click, Space or Return: the browser turns each into one click of the button.
+    button.addEventListener('click', (event) => this.send({ type: 'click', id, at: at(event) }));
+    this.controls.set(id, button);
+    this.area.append(button);
+  }
+
+  focus(id) {
+    this.focused = this.controls.get(id);
+    this.focused.focus();
+  }
+
+  // The control that had the focus takes it again, after a box the program showed.
+  refocus() {
+    if (this.focused) this.focused.focus();
+  }
+
+  setBusy(busy) { this.element.setAttribute('aria-busy', String(busy)); }
+
+  // Puts the window on the desktop and hands over its client area's canvas.
+  show(desktop) {
+    desktop.append(this.element);
+    return this.surface.transferControlToOffscreen();
+  }
+
+  sizes() {
+    return {
+      outerWidth: this.client.width + 2 * kBorder,
+      outerHeight: this.client.height + 2 * kBorder + kCaptionBar,
+      clientWidth: this.client.width,
+      clientHeight: this.client.height,
+    };
+  }
+
+  layOut() {
+    this.area.style.width = this.client.width + 'px';
+    this.area.style.height = this.client.height + 'px';
+  }
+
+  edge(which) {
+    const handle = element('div', 'edge ' + which);
+    handle.addEventListener('pointerdown', (down) => {
+      down.preventDefault();
+      handle.setPointerCapture(down.pointerId);
+      const start = { ...this.client };
+      const follow = (move) => {
+        if (which !== 'bottom') this.client.width = Math.max(kSmallest.width, start.width + move.clientX - down.clientX);
+        if (which !== 'right') this.client.height = Math.max(kSmallest.height, start.height + move.clientY - down.clientY);
+        this.layOut();
+      };
+      const end = () => {
+        handle.removeEventListener('pointermove', follow);
+        handle.removeEventListener('pointerup', end);
+        handle.removeEventListener('pointercancel', end);
+        this.send({ type: 'resize', sizes: this.sizes() });
+      };
+      handle.addEventListener('pointermove', follow);
+      handle.addEventListener('pointerup', end);
+      handle.addEventListener('pointercancel', end);
+    });
+    return handle;
+  }
+
+  remove() { this.element.remove(); }
+}
+
+function element(tag, className) {
+  const made = document.createElement(tag);
+  made.className = className;
+  return made;
+}
+
+// When an input was made, on the clock the program's worker reads too.
+export function at(event) { return performance.timeOrigin + event.timeStamp; }
+
+// The 32 × 32 icon at the caption bar's 16 × 16, every other pixel: no smoothing of its colours.
+function drawIcon(canvas, icon) {
+  const full = new OffscreenCanvas(icon.width, icon.height);
+  full.getContext('2d').putImageData(new ImageData(icon.rgba, icon.width, icon.height), 0, 0);
+  const context = canvas.getContext('2d');
+  context.imageSmoothingEnabled = false;
+  context.drawImage(full, 0, 0, canvas.width, canvas.height);
+  const link = document.createElement('link');
+  link.rel = 'icon';
+  full.convertToBlob().then((blob) => { link.href = URL.createObjectURL(blob); document.head.append(link); });
+}

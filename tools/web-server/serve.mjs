@@ -1,0 +1,99 @@
+// A static server for the web edition's page folder, for trying the page on this machine and for
+// its browser tests: bound to 127.0.0.1 only, it serves the folder's own files and nothing else
+// (no listing, nothing outside it, no hidden files), GET and HEAD alone, each with its MIME type,
+// WebAssembly's included, which browsers require to compile it as it arrives.
+//
+//   node tools/web-server/serve.mjs FOLDER [--port N]     (N = 0, the default, takes a free port)
+
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.bmp': 'image/bmp',
+  '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// The file a request names inside `root` (a real path), or null when it names none: outside the
+// folder, through a link leading out of it, a hidden name, or anything but a regular file.
+export async function fileFor(root, requestPath) {
+  let relative;
+  try {
+    relative = decodeURIComponent(requestPath);
+  } catch {
+    return null;
+  }
+  if (relative.endsWith('/')) relative += 'index.html';
+  const parts = relative.split('/').filter((part) => part !== '');
+  if (parts.some((part) => part.startsWith('.') || part.includes('\\') || part.includes('\0'))) {
+    return null;
+  }
+  try {
+    const real = await fs.realpath(path.join(root, ...parts));
+    if (!real.startsWith(root + path.sep)) return null;
+    const stat = await fs.stat(real);
+    return stat.isFile() ? real : null;
+  } catch {
+    return null;
+  }
+}
+
+// Serves `folder` on 127.0.0.1; resolves to the server once it listens.
+export async function servePage(folder, port = 0) {
+  const root = await fs.realpath(folder);
+  const server = http.createServer(async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
+    const file = await fileFor(root, new URL(request.url, 'http://localhost').pathname);
+    if (!file) {
+      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
+      return;
+    }
+    let body;
+    try {
+      body = await fs.readFile(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
+      'Content-Length': body.length,
+      // The photograph may be replaced between passes: ask again every time.
+      'Cache-Control': 'no-cache',
+      'X-Content-Type-Options': 'nosniff',
+    });
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
+  return server;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const args = process.argv.slice(2);
+  const portAt = args.indexOf('--port');
+  const port = portAt >= 0 ? Number(args.splice(portAt, 2)[1]) : 0;
+  if (args.length !== 1 || !Number.isInteger(port)) {
+    console.error('usage: node tools/web-server/serve.mjs FOLDER [--port N]');
+    process.exit(2);
+  }
+  try {
+    const server = await servePage(args[0], port);
+    console.log(`serving ${args[0]} at http://127.0.0.1:${server.address().port}/`);
+  } catch (error) {
+    console.error(`serve.mjs: cannot serve ${args[0]}: ${error.message}`);
+    process.exit(1);
+  }
+}
