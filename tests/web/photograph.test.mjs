@@ -1,0 +1,75 @@
+// The photograph: a missing or invalid one reported in the program's error box, after which the
+// form goes on, and a BMP file dropped on the page stamped instead of the sample.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { readBmp24 } from './bmp.mjs';
+import { kBackground, wholeStamps } from './montage.mjs';
+import { kPhotoFileName, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+const kCases = [
+  { program: 'vorlenta5', photograph: 'missing',
+    text: (s) => `Impossible d'ouvrir le fichier "${s.url(kPhotoFileName)}". 404 Not Found.` },
+  { program: 'vorlenta4', photograph: 'missing', text: () => `Impossible d'ouvrir le fichier ${kPhotoFileName}.` },
+  { program: 'vorlenta5', photograph: Buffer.from('not a bitmap'), text: () => 'Image de bitmap non valide.' },
+  { program: 'vorlenta4', photograph: Buffer.from('BM'), text: () => 'Image bitmap incorrecte.' },
+];
+
+async function expectErrorBox(session, text) {
+  const box = session.page.locator('dialog.error-box[open]');
+  await box.waitFor({ timeout: 15000 });
+  assert.equal(await box.locator('.caption').textContent(), session.program);
+  assert.equal(await box.locator('.message').textContent(), text);
+  assert.equal(await box.locator('svg circle').count(), 1, 'no error icon');
+  assert.equal(await session.page.evaluate(() => document.activeElement.textContent), 'OK');
+  return box;
+}
+
+describe('a photograph that cannot be stamped', () => {
+  for (const { program, photograph, text } of kCases) {
+    const kind = photograph === 'missing' ? 'missing' : 'invalid';
+    test(`${program}, ${kind}: the error box, then the form goes on`, async () => {
+      const session = await ProgramPage.open(browser, program, { photograph });
+      await session.pointerToScreenRow(300);
+      await session.page.click('.form .control');
+      const box = await expectErrorBox(session, text(session));
+      await session.judge(`${kind}-behind-box`, (shot) => assert.equal(shot.at(300, 300), kBackground));
+      await session.page.keyboard.press('Enter');
+      await box.waitFor({ state: 'detached' });
+      assert.equal(await session.page.evaluate(() => document.activeElement.textContent), 'Start');
+      await session.waitForIdle();
+      await session.page.keyboard.press('Space');
+      await (await expectErrorBox(session, text(session))).locator('button').click();
+      await session.close();
+    });
+  }
+});
+
+test('a BMP file dropped on the page is stamped from then on', async () => {
+  const file = path.join(sourceDir, 'tests/data/bmpsuite/g/rgb24.bmp');
+  const dropped = readBmp24(file);
+  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const { page } = session;
+  await page.evaluate(({ name, bytes }) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(bytes)], name, { type: 'image/bmp' }));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, { name: 'rgb24.bmp', bytes: [...fs.readFileSync(file)] });
+  await page.waitForFunction(() => document.getElementById('photograph').textContent.includes('rgb24.bmp'));
+  await page.click('.form .control');
+  await session.waitForRun();
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await session.pointerToScreenRow(400);
+  await session.waitForIdle(30000);
+  await session.judge('dropped', (shot) => {
+    assert.ok(wholeStamps(shot, dropped).length > 0, 'no whole stamp of the dropped picture');
+  });
+  await session.close();
+});

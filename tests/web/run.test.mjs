@@ -1,0 +1,80 @@
+// A run as it shows in the page: the fill, the frames in their order as the passes come, whole
+// stamps of the photograph pixel for pixel, the stop row, and a form deaf to input meanwhile.
+
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { readBmp24 } from './bmp.mjs';
+import { checkFrameOrder, kFrames, kVariants, wholeStamps } from './montage.mjs';
+import { kPhotoFileName, launchBrowser, ProgramPage, site } from './session.mjs';
+
+const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
+const sample = readBmp24(path.join(site, kPhotoFileName));
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+for (const program of ['vorlenta5', 'vorlenta4']) {
+  const variant = kVariants[program];
+  const outer = kOuter[program];
+
+  describe(program, () => {
+    test('a click runs the montage until the pointer reaches screen row 400, deaf to input', async () => {
+      const session = await ProgramPage.open(browser, program);
+      const { page } = session;
+      await page.click('.form .control');
+      await session.waitForRun();
+
+      // Frames come one per pass, each laid inside the last: watched as the passes show.
+      const firstSeen = new Array(7).fill(Infinity);
+      for (let shots = 0; firstSeen.slice(1, 5).some((t) => t === Infinity); shots++) {
+        assert.ok(shots < 400, `frames seen first at shots ${firstSeen.slice(1)}`);
+        await session.judge(`frames-${shots}`, (shot) => {
+          checkFrameOrder(shot, variant.area(outer)).forEach((count, n) => {
+            if (count > 0) firstSeen[n] = Math.min(firstSeen[n], shots);
+          });
+        });
+      }
+      for (let n = 2; n <= 4; n++) assert.ok(firstSeen[n] >= firstSeen[n - 1], `frame ${n} before ${n - 1}`);
+
+      // Row 399 goes on, and the page's own thread goes on too; a click or a key reaches nothing.
+      await session.pointerToScreenRow(399);
+      await page.evaluate(() => { window.ticks = 0; setInterval(() => window.ticks++, 50); });
+      const before399 = (await session.clientShot()).rgb;
+      await page.click('.form .control');
+      await page.keyboard.press('Space');
+      await session.pointerToScreenRow(399);
+      await pause(1000);
+      assert.equal(await session.busy(), true, 'the run stopped above row 400');
+      assert.notDeepEqual((await session.clientShot()).rgb, before399, 'no pass drawn at row 399');
+      assert.ok(await page.evaluate(() => window.ticks) >= 5, 'the page stalled during the run');
+
+      await session.pointerToScreenRow(400);
+      await session.waitForIdle(30000);
+      const ended = (await session.clientShot()).rgb;
+      await pause(1000);
+      assert.equal(await session.busy(), false, 'input made during the run started another');
+      const shot = await session.judge('ended', (last) => {
+        assert.deepEqual(last.rgb, ended, 'drawn on after the run ended');
+        checkFrameOrder(last, variant.area(outer));
+      });
+      const stamps = wholeStamps(shot, sample);
+      const range = variant.range(outer);
+      assert.ok(stamps.length > 0, 'no whole stamp of the photograph');
+      for (const { x, y } of stamps) {
+        assert.ok(x >= 1 && x <= range.x + 1 && y >= 1 && y <= range.y + 1, `a stamp at ${x}, ${y}`);
+      }
+      await session.close();
+    });
+  });
+}
+
+test('frames are judged by colours the photograph does not hold', () => {
+  for (let y = 0; y < sample.height; y++) {
+    for (let x = 0; x < sample.width; x++) assert.ok(!kFrames.includes(sample.at(x, y)));
+  }
+});

@@ -1,0 +1,143 @@
+// One program's page in Debian's Chromium, for a test: a working folder of its own (a copy of the
+// built page with the photograph the test asks for), served on 127.0.0.1, and what the tests do to
+// the page and read off it.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { chromium } from 'playwright-core';
+
+import { servePage } from '../../tools/web-server/serve.mjs';
+import { decodePng } from './png.mjs';
+
+export const kPhotoFileName = 'Quarvelinoth.bmp';
+export const kCaption = 'Montage graphique multicoloré avec une photographie de base';
+
+function required(variable) {
+  const value = process.env[variable];
+  if (!value) throw new Error(`${variable} is not set: run the tests through ctest`);
+  return value;
+}
+
+// The built page's folder, and where a failing test leaves the screenshot it judged.
+export const site = required('VORLENTA_WEB_SITE');
+export const sourceDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const evidenceDir = process.env.VORLENTA_WEB_EVIDENCE || path.join(site, '..', 'e2e-evidence');
+
+// The Chromium on PATH, or the one CHROMIUM names.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(':')) {
+    const candidate = path.join(folder, 'chromium');
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on PATH (scripts/install-deps web installs it)');
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    // This machine's network is closed: no background connections to be refused.
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--no-first-run', '--disable-sync'],
+  });
+}
+
+export class ProgramPage {
+  // photograph: 'sample', 'missing', or the bytes to serve under the photograph's name.
+  static async open(browser, program, { photograph = 'sample' } = {}) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlenta-web-'));
+    for (const file of fs.readdirSync(site)) {
+      if (file !== kPhotoFileName) fs.copyFileSync(path.join(site, file), path.join(folder, file));
+    }
+    if (photograph === 'sample') {
+      fs.copyFileSync(path.join(site, kPhotoFileName), path.join(folder, kPhotoFileName));
+    } else if (photograph !== 'missing') {
+      fs.writeFileSync(path.join(folder, kPhotoFileName), photograph);
+    }
+    const server = await servePage(folder);
+    const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
+    const session = new ProgramPage(program, folder, server, page);
+    await page.goto(session.url(`${program}.html`));
+    await page.waitForFunction(() => document.activeElement?.classList.contains('control'));
+    await session.measureScreenOffset();
+    return session;
+  }
+
+  constructor(program, folder, server, page) {
+    this.program = program;
+    this.folder = folder;
+    this.server = server;
+    this.page = page;
+    this.errors = [];
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  url(file) { return `http://127.0.0.1:${this.server.address().port}/${file}`; }
+
+  // Screen rows differ from the page's by the browser's own window and bars above the page.
+  async measureScreenOffset() {
+    const seen = this.page.evaluate(() => new Promise((resolve) => {
+      addEventListener('pointermove', (e) => resolve(e.screenY - e.clientY), { once: true });
+    }));
+    await this.page.mouse.move(1290, 5);
+    this.screenOffset = await seen;
+  }
+
+  // Puts the pointer on a screen row, right of the form unless told a column of the page.
+  async pointerToScreenRow(row, x = 1290) {
+    await this.page.mouse.move(x, row - this.screenOffset);
+  }
+
+  async rectOf(selector) {
+    return this.page.locator(selector).evaluate((e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+  }
+
+  busy() { return this.page.locator('.form').evaluate((e) => e.getAttribute('aria-busy') === 'true'); }
+
+  async waitUntil(condition, what, timeout = 15000) {
+    const until = Date.now() + timeout;
+    while (!(await condition())) {
+      if (Date.now() > until) throw new Error(`${this.program}: ${what} within ${timeout} ms`);
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+  }
+
+  waitForRun() { return this.waitUntil(() => this.busy(), 'no run began'); }
+  waitForIdle(timeout) { return this.waitUntil(async () => !(await this.busy()), 'the run did not end', timeout); }
+
+  // The client area as it shows on screen; kept for the evidence of a failed judgement.
+  async clientShot() {
+    const r = await this.rectOf('.form .client');
+    this.lastShot = await this.page.screenshot({ clip: { x: r.left, y: r.top, width: r.width, height: r.height } });
+    return decodePng(this.lastShot);
+  }
+
+  // Asserts `check(shot)`, saving the screenshot judged and naming it when it fails.
+  async judge(label, check) {
+    const shot = await this.clientShot();
+    try {
+      check(shot);
+    } catch (error) {
+      const folder = path.join(evidenceDir, path.basename(process.argv[1] || 'web', '.mjs'));
+      fs.mkdirSync(folder, { recursive: true });
+      const file = path.join(folder, `${this.program}-${label}.png`);
+      fs.writeFileSync(file, this.lastShot);
+      error.message += `\n(the screenshot judged: ${file})`;
+      throw error;
+    }
+    return shot;
+  }
+
+  async close() {
+    await this.page.close();
+    await new Promise((resolve) => this.server.close(resolve));
+    fs.rmSync(this.folder, { recursive: true, force: true });
+    assert.deepEqual(this.errors, [], `${this.program}: the page reported errors`);
+  }
+}

@@ -1,0 +1,105 @@
+// The form as the page shows it: caption, place and sizes, Start and its keys, and a resize.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { kBackground, kVariants, offBackground } from './montage.mjs';
+import { kCaption, launchBrowser, ProgramPage } from './session.mjs';
+
+const kButtonFace = 0xd4d0c8;
+const kPrograms = ['vorlenta5', 'vorlenta4'];
+// The stored sizes: vorlenta5's client area, vorlenta4's outer size.
+const kClient = { vorlenta5: { width: 680, height: 442 }, vorlenta4: { width: 688, height: 450 } };
+const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+// The corner text's ink, and nothing else off the background: a run with the pointer at row 400.
+function onlyCornerText(shot, at) {
+  const off = offBackground(shot);
+  const stray = off.filter((p) => p.x < at.x || p.x >= at.x + 24 || p.y < at.y || p.y >= at.y + 18);
+  assert.deepEqual(stray.slice(0, 5), [], 'pixels off the background away from the corner text');
+  return off.length;
+}
+
+// A run with the pointer at row 400 is over within a frame or two: it is seen by its fill.
+function waitForFill(session) {
+  return session.waitUntil(async () => (await session.clientShot()).at(200, 100) === kBackground,
+                           'no fill');
+}
+
+for (const program of kPrograms) {
+  describe(program, () => {
+    test('shows its caption, its stored place and size, and Start focused', async () => {
+      const session = await ProgramPage.open(browser, program);
+      const { page } = session;
+      assert.equal(await page.title(), kCaption);
+      assert.equal(await page.locator('.form .title').textContent(), kCaption);
+      const form = await session.rectOf('.form');
+      const client = await session.rectOf('.form .client');
+      const start = await session.rectOf('.form .control');
+      assert.deepEqual(form, { left: 192, top: 114, ...kOuter[program] });
+      assert.deepEqual({ width: client.width, height: client.height }, kClient[program]);
+      assert.deepEqual([start.left - client.left, start.top - client.top, start.width, start.height],
+                       [16, 16, 89, 33]);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Start');
+      const font = await page.locator('.form .control').evaluate((e) => getComputedStyle(e).fontSize);
+      assert.equal(font, '11px');
+      await session.judge('before-start', (shot) => {
+        assert.equal(shot.at(300, 300), kButtonFace, 'the client area before any run');
+      });
+      await session.close();
+    });
+
+    for (const key of ['Space', 'Enter', 'Escape']) {
+      test(`${key} on Start ${key === 'Escape' ? 'does nothing' : 'runs it'}`, async () => {
+        const session = await ProgramPage.open(browser, program);
+        await session.pointerToScreenRow(450);
+        await session.page.keyboard.press(key);
+        if (key === 'Escape') {
+          await new Promise((resolve) => setTimeout(resolve, 500));
+          assert.equal(await session.busy(), false);
+          await session.judge('after-escape', (shot) => assert.equal(shot.at(300, 300), kButtonFace));
+        } else {
+          await waitForFill(session);
+          await session.waitForIdle();
+          const outer = kOuter[program];
+          const text = kVariants[program].text(outer);
+          await session.judge('pointer-at-400', (shot) => {
+            const ink = onlyCornerText(shot, text);
+            // vorlenta4's corner text lies beyond this window's client area.
+            assert.equal(ink > 0, program === 'vorlenta5', 'corner text ink shown: ' + ink);
+          });
+        }
+        await session.close();
+      });
+    }
+
+    test(`a resized window: the next run ${program === 'vorlenta5' ? 'follows' : 'keeps to'} the outer size`, async () => {
+      const session = await ProgramPage.open(browser, program);
+      const { page } = session;
+      const client = program === 'vorlenta5' ? { width: 500, height: 300 } : { width: 1050, height: 760 };
+      const corner = await session.rectOf('.form .edge.corner');
+      const from = { x: corner.left + corner.width / 2, y: corner.top + corner.height / 2 };
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(from.x + client.width - kClient[program].width,
+                            from.y + client.height - kClient[program].height, { steps: 5 });
+      await page.mouse.up();
+      const shown = await session.rectOf('.form .client');
+      assert.deepEqual({ width: shown.width, height: shown.height }, client);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Start');
+      await session.pointerToScreenRow(450);
+      await page.keyboard.press('Space');
+      await waitForFill(session);
+      await session.waitForIdle();
+      const outer = { width: client.width + 8, height: client.height + 30 };
+      await session.judge('resized', (shot) => {
+        assert.ok(onlyCornerText(shot, kVariants[program].text(outer)) > 0, 'no corner text');
+      });
+      await session.close();
+    });
+  });
+}
