@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
 namespace {
 
-class KeyboardUnderOpenbox : public ::testing::TestWithParam<std::string> {
+class KeyboardUnderOpenbox : public OnScreen<::testing::TestWithParam<std::string>> {
  protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Openbox).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Openbox).server.DisplayName(); }
+  XServer::Manager Manager() const override { return XServer::Manager::Openbox; }
 };
 
 TEST_P(KeyboardUnderOpenbox, AfterTheErrorReportStartHasTheFocusAgain) {

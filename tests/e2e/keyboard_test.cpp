@@ -9,16 +9,13 @@
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/run_on_screen.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
 namespace {
 
-class Keyboard : public ::testing::TestWithParam<std::string> {
+class Keyboard : public OnScreen<::testing::TestWithParam<std::string>> {
  protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-
   // Still running a while after the keys, with its window on screen.
   ::testing::AssertionResult StillShown(ProgramSession& s) {
     if (s.Process().WaitForExit(1500ms)) return ::testing::AssertionFailure() << "it ended";

@@ -11,7 +11,7 @@
 
 #include "tests/e2e/file_changes.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 #include "tests/folder/temporary_folder.h"
 
 namespace e2e {
@@ -27,11 +27,7 @@ std::string Listing(const std::filesystem::path& folder) {
   return listing;
 }
 
-class StoresNothing : public ::testing::TestWithParam<std::string> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class StoresNothing : public OnScreen<::testing::TestWithParam<std::string>> {};
 
 TEST_P(StoresNothing, ASessionWithTheErrorReportLeavesHomeEmptyAndOpensNoFileForWriting) {
   const std::string program = GetParam();
