@@ -9,6 +9,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
+#include "tests/e2e/run_on_screen.h"
 #include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
@@ -73,18 +74,10 @@ TEST_F(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoord
   })) << "the run ended at once";
 
   // On the upper monitor the pointer's y is negative: the run goes on.
-  desktop().MovePointer(client.left + 300, kUpperHeight / 2);
-  const Shot above("upper monitor", s.CaptureClient());
-  EXPECT_TRUE(SeenWithin(
-      20s, "later on the upper monitor", capture,
-      [&](const toolkit::Pixmap& seen) { return Differences(above, seen, {}) > 0; }, {above}))
+  EXPECT_TRUE(StampsOnWithThePointerAt(desktop(), s, {client.left + 300, kUpperHeight / 2},
+                                       "on the upper monitor", 20s))
       << "no new pass with the pointer on the upper monitor";
-
-  desktop().MovePointer(client.left + 300, kUpperHeight + 399);
-  const Shot at399("at row 399", s.CaptureClient());
-  EXPECT_TRUE(SeenWithin(
-      20s, "later at row 399", capture,
-      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
+  EXPECT_TRUE(StampsOnAtRow399(desktop(), s, 20s, kUpperHeight))
       << "no new pass with the pointer at screen row 399";
   desktop().MovePointer(client.left + 300, kUpperHeight + 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at screen row 400";
