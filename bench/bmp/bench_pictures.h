@@ -1,12 +1,14 @@
 #pragma once
 // Synthetic BMP files for the decoder benchmark, built in memory so the benchmark needs no data
-// files and measures decoding, not disk reads.
+// files and measures decoding, not disk reads. The tests' BMP writer writes them.
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/bmp/bmp_fixture.h"
 
 namespace bmp_bench {
 
@@ -24,55 +26,6 @@ struct BenchPicture {
 
 namespace detail {
 
-class Writer {
- public:
-  void U8(std::uint32_t v) { bytes.push_back(static_cast<std::uint8_t>(v)); }
-  void U16(std::uint32_t v) {
-    U8(v);
-    U8(v >> 8);
-  }
-  void U32(std::uint32_t v) {
-    U16(v & 0xFFFF);
-    U16(v >> 16);
-  }
-  std::vector<std::uint8_t> bytes;
-};
-
-// Headers for a bottom-up picture; the pixel data must follow palette_entries 4-byte entries.
-inline Writer Headers(int width, int height, int bits, std::uint32_t compression,
-                      int palette_entries, bool masks) {
-  const std::uint32_t offset = 14 + 40 + (masks ? 12 : 0) + 4 * palette_entries;
-  Writer w;
-  w.U8('B');
-  w.U8('M');
-  w.U32(0);  // file size, patched below by Finish
-  w.U32(0);
-  w.U32(offset);
-  w.U32(40);
-  w.U32(static_cast<std::uint32_t>(width));
-  w.U32(static_cast<std::uint32_t>(height));
-  w.U16(1);
-  w.U16(static_cast<std::uint32_t>(bits));
-  w.U32(compression);
-  w.U32(0);
-  w.U32(2835);
-  w.U32(2835);
-  w.U32(static_cast<std::uint32_t>(palette_entries));
-  w.U32(0);
-  if (masks) {
-    w.U32(0x00FF0000);
-    w.U32(0x0000FF00);
-    w.U32(0x000000FF);
-  }
-  return w;
-}
-
-inline std::vector<std::uint8_t> Finish(Writer w) {
-  const auto size = static_cast<std::uint32_t>(w.bytes.size());
-  for (int i = 0; i < 4; ++i) w.bytes[2 + i] = static_cast<std::uint8_t>(size >> (8 * i));
-  return std::move(w.bytes);
-}
-
 // A deterministic noise source; the benchmark must see the same picture every run.
 class Noise {
  public:
@@ -89,79 +42,104 @@ inline std::uint8_t Channel(int x, int y, int c, Noise& noise) {
   return static_cast<std::uint8_t>((x * (c + 1) + y * (3 - c)) / 16 + noise.Next() % 8);
 }
 
-inline void PadRow(Writer& w, std::size_t row_bytes) {
-  while (row_bytes++ % 4 != 0) w.U8(0);
+// A bottom-up picture of the given size; its pixels and any palette or masks still to come.
+inline bmp_test::BmpLayout Layout(int width, int height, std::uint16_t bits,
+                                  std::uint32_t compression) {
+  bmp_test::BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.bits = bits;
+  layout.compression = compression;
+  return layout;
+}
+
+// All 256 entries, entry i holding the colour 0xRRGGBB = i × step (truncated to 24 bits).
+inline void SetPalette(bmp_test::BmpLayout& layout, std::uint32_t step) {
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    const std::uint32_t rgb = (i * step) & 0xFFFFFF;
+    layout.palette.push_back(toolkit::RGB(static_cast<std::uint8_t>(rgb >> 16),
+                                          static_cast<std::uint8_t>(rgb >> 8),
+                                          static_cast<std::uint8_t>(rgb)));
+  }
+  layout.colors_used = 256;
+}
+
+inline BenchPicture Picture(std::string name, const bmp_test::BmpLayout& layout, bool stb_reads) {
+  return {std::move(name), bmp_test::BuildBmp(layout), layout.width, layout.height, stb_reads};
 }
 
 }  // namespace detail
 
 inline BenchPicture Bgr24(int width, int height) {
-  detail::Writer w = detail::Headers(width, height, 24, 0, 0, false);
+  bmp_test::BmpLayout layout = detail::Layout(width, height, 24, bmp_test::kBiRgb);
   detail::Noise noise;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      for (int c = 0; c < 3; ++c) w.U8(detail::Channel(x, y, c, noise));
+      for (int c = 0; c < 3; ++c) layout.pixels.push_back(detail::Channel(x, y, c, noise));
     }
-    detail::PadRow(w, std::size_t(width) * 3);
+    bmp_test::PadRow(layout.pixels);
   }
-  return {"bgr24", detail::Finish(std::move(w)), width, height, true};
+  return detail::Picture("bgr24", layout, true);
 }
 
 inline BenchPicture Bitfields32(int width, int height) {
-  detail::Writer w = detail::Headers(width, height, 32, 3, 0, true);
+  bmp_test::BmpLayout layout = detail::Layout(width, height, 32, bmp_test::kBiBitfields);
+  layout.masks = {0x00FF0000, 0x0000FF00, 0x000000FF};
   detail::Noise noise;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      for (int c = 0; c < 3; ++c) w.U8(detail::Channel(x, y, c, noise));
-      w.U8(0);
+      for (int c = 0; c < 3; ++c) layout.pixels.push_back(detail::Channel(x, y, c, noise));
+      layout.pixels.push_back(0);
     }
   }
-  return {"bitfields32", detail::Finish(std::move(w)), width, height, true};
+  return detail::Picture("bitfields32", layout, true);
 }
 
 inline BenchPicture Palette8(int width, int height) {
-  detail::Writer w = detail::Headers(width, height, 8, 0, 256, false);
-  for (int i = 0; i < 256; ++i) w.U32(static_cast<std::uint32_t>(i * 0x010203) & 0xFFFFFF);
+  bmp_test::BmpLayout layout = detail::Layout(width, height, 8, bmp_test::kBiRgb);
+  detail::SetPalette(layout, 0x010203);
   detail::Noise noise;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) w.U8(detail::Channel(x, y, 0, noise));
-    detail::PadRow(w, static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) layout.pixels.push_back(detail::Channel(x, y, 0, noise));
+    bmp_test::PadRow(layout.pixels);
   }
-  return {"palette8", detail::Finish(std::move(w)), width, height, true};
+  return detail::Picture("palette8", layout, true);
 }
 
 inline BenchPicture Rle8(int width, int height) {
-  detail::Writer w = detail::Headers(width, height, 8, 1, 256, false);
-  for (int i = 0; i < 256; ++i) w.U32(static_cast<std::uint32_t>(i * 0x030201) & 0xFFFFFF);
+  bmp_test::BmpLayout layout = detail::Layout(width, height, 8, bmp_test::kBiRle8);
+  detail::SetPalette(layout, 0x030201);
   detail::Noise noise;
+  bmp_test::Bytes& w = layout.pixels;
+  const auto u8 = [&](std::uint32_t v) { w.push_back(static_cast<std::uint8_t>(v)); };
   for (int y = 0; y < height; ++y) {
     int x = 0;
     while (x < width) {
       const int left = width - x;
       if (noise.Next() % 3 != 0) {  // flat areas: encoded runs
         const int n = std::min(left, 4 + static_cast<int>(noise.Next() % 60));
-        w.U8(static_cast<std::uint32_t>(n));
-        w.U8(noise.Next());
+        u8(static_cast<std::uint32_t>(n));
+        u8(noise.Next());
         x += n;
       } else if (left >= 3) {  // detail: absolute runs, padded to 16 bits
         const int n = std::min(left, 3 + static_cast<int>(noise.Next() % 30));
-        w.U8(0);
-        w.U8(static_cast<std::uint32_t>(n));
-        for (int i = 0; i < n; ++i) w.U8(noise.Next());
-        if (n % 2 != 0) w.U8(0);
+        u8(0);
+        u8(static_cast<std::uint32_t>(n));
+        for (int i = 0; i < n; ++i) u8(noise.Next());
+        if (n % 2 != 0) u8(0);
         x += n;
       } else {
-        w.U8(static_cast<std::uint32_t>(left));
-        w.U8(noise.Next());
+        u8(static_cast<std::uint32_t>(left));
+        u8(noise.Next());
         x += left;
       }
     }
-    w.U8(0);
-    w.U8(0);  // end of line
+    u8(0);
+    u8(0);  // end of line
   }
-  w.U8(0);
-  w.U8(1);  // end of bitmap
-  return {"rle8", detail::Finish(std::move(w)), width, height, false};
+  u8(0);
+  u8(1);  // end of bitmap
+  return detail::Picture("rle8", layout, false);
 }
 
 }  // namespace bmp_bench

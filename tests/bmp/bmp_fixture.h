@@ -1,7 +1,8 @@
 #pragma once
 // Writes small BMP files in memory, field by field, so a test shows exactly which bytes it feeds
 // the reader. Nothing here validates: tests build broken files on purpose. Every test folder that
-// needs a bitmap, the end-to-end tests included, writes it here.
+// needs a bitmap, the end-to-end tests included, writes it here, and so does the decoder's
+// benchmark.
 
 #include <array>
 #include <cstdint>
@@ -89,12 +90,16 @@ inline Bytes BuildBmp(const BmpLayout& s) {
   return b;
 }
 
-// Stored rows, each padded with zeros to the 4-byte boundary the format requires.
+// Pads the last of the stored rows in `rows`, all before it padded already, with zeros to the
+// 4-byte boundary the format requires.
+inline void PadRow(Bytes& rows) { rows.resize(rows.size() + (4 - rows.size() % 4) % 4, 0); }
+
+// Stored rows, each padded.
 inline Bytes PaddedRows(std::initializer_list<Bytes> rows) {
   Bytes out;
   for (const Bytes& row : rows) {
     out.insert(out.end(), row.begin(), row.end());
-    out.resize(out.size() + (4 - row.size() % 4) % 4, 0);
+    PadRow(out);
   }
   return out;
 }
@@ -110,7 +115,7 @@ inline Bytes SolidBmp(std::int32_t width, std::int32_t height, toolkit::TColor c
           layout.pixels.end(),
           {toolkit::GetBValue(color), toolkit::GetGValue(color), toolkit::GetRValue(color)});
     }
-    layout.pixels.resize(layout.pixels.size() + (4 - layout.pixels.size() % 4) % 4, 0);
+    PadRow(layout.pixels);
   }
   return BuildBmp(layout);
 }

@@ -12,7 +12,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 #include "tests/e2e/x_text.h"
 
 namespace e2e {
@@ -27,11 +27,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class ErrorReport : public ::testing::TestWithParam<Case> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class ErrorReport : public OnScreen<::testing::TestWithParam<Case>> {};
 
 // The report's text is dark on the face colour, above the OK button, which takes the bottom 36
 // rows of the box. Dark, not black: a smoothed font leaves few pixels at the text colour itself;
@@ -133,11 +129,7 @@ struct PathCase {
 
 void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 
-class ReportedPath : public ::testing::TestWithParam<PathCase> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class ReportedPath : public OnScreen<::testing::TestWithParam<PathCase>> {};
 
 // A message is data: an "@" is a character like any other, and a path with no space to wrap at
 // widens the box up to the screen, then goes on on the next line; no character is lost.
@@ -179,11 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Vorlenta5, ReportedPath,
                                            PathCase{"wider_than_the_screen", 3}),
                          [](const auto& test) { return test.param.name; });
 
-class ShortMessage : public ::testing::TestWithParam<std::string> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class ShortMessage : public OnScreen<::testing::TestWithParam<std::string>> {};
 
 // "Image de bitmap non valide." and "Image bitmap incorrecte." fit well within the box's width.
 TEST_P(ShortMessage, StaysOnOneLine) {

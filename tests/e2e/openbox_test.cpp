@@ -7,15 +7,14 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
 namespace {
 
-class UnderOpenbox : public ::testing::Test {
+class UnderOpenbox : public OnScreen<> {
  protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Openbox).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Openbox).server.DisplayName(); }
+  XServer::Manager Manager() const override { return XServer::Manager::Openbox; }
 
   // The whole window, frame included, on the screen.
   toolkit::Rect OuterRect(ProgramSession& s) {

@@ -11,14 +11,21 @@ namespace e2e {
       limit, "the run's fill", [&] { return s.CaptureClient(); }, ShowsFill);
 }
 
-::testing::AssertionResult StampsOnAtRow399(Desktop& desktop, Session& s,
-                                            std::chrono::milliseconds limit) {
-  const toolkit::Rect client = s.Client();
-  desktop.MovePointer(client.left + client.Width() / 2, 399);
-  const Shot at399("at row 399", s.CaptureClient());
+::testing::AssertionResult StampsOnWithThePointerAt(Desktop& desktop, Session& s,
+                                                    toolkit::TPoint at, const std::string& where,
+                                                    std::chrono::milliseconds limit) {
+  desktop.MovePointer(at.x, at.y);
+  const Shot before(where, s.CaptureClient());
   return SeenWithin(
-      limit, "later at row 399", [&] { return s.CaptureClient(); },
-      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399});
+      limit, "later " + where, [&] { return s.CaptureClient(); },
+      [&](const toolkit::Pixmap& seen) { return Differences(before, seen, {}) > 0; }, {before});
+}
+
+::testing::AssertionResult StampsOnAtRow399(Desktop& desktop, Session& s,
+                                            std::chrono::milliseconds limit, int screen_top) {
+  const toolkit::Rect client = s.Client();
+  return StampsOnWithThePointerAt(desktop, s, {client.left + client.Width() / 2, screen_top + 399},
+                                  "at row 399", limit);
 }
 
 ::testing::AssertionResult SampleStampedWithin(Session& s, const RunGeometry& g,

@@ -16,10 +16,16 @@ namespace e2e {
 // Waits, at most `limit`, for the run's fill in the middle of the client area.
 ::testing::AssertionResult FillWithin(Session& s, std::chrono::milliseconds limit);
 
-// Rests the pointer at screen row 399, the last that lets a run go on, and waits, at most `limit`,
-// for the next stamp to change the client area.
+// Rests the pointer at `at` on the root window and waits, at most `limit`, for the next stamp to
+// change the client area; `where` names the captures.
+::testing::AssertionResult StampsOnWithThePointerAt(Desktop& desktop, Session& s,
+                                                    toolkit::TPoint at, const std::string& where,
+                                                    std::chrono::milliseconds limit);
+
+// The same with the pointer over the window's middle at screen row 399, the last that lets a run
+// go on; the screen's coordinates start at root row `screen_top`, the primary monitor's top.
 ::testing::AssertionResult StampsOnAtRow399(Desktop& desktop, Session& s,
-                                            std::chrono::milliseconds limit);
+                                            std::chrono::milliseconds limit, int screen_top = 0);
 
 // Waits, at most `limit`, for a whole stamp of the sample photograph, pixel for pixel, from an
 // origin in `g`'s placement range; the capture is labelled `label`.

@@ -8,16 +8,13 @@
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/run_on_screen.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
 namespace {
 
-class MontageRun : public ::testing::TestWithParam<std::string> {
+class MontageRun : public OnScreen<::testing::TestWithParam<std::string>> {
  protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-
   // Without a window manager the outer size is the client size.
   RunGeometry Geometry(ProgramSession& s) {
     const toolkit::Rect c = s.Client();

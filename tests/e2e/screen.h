@@ -1,5 +1,8 @@
 #pragma once
-// The X server a test program shares among its tests: started on first use, stopped at exit.
+// The X servers a test program shares among its tests, one for each window manager they ask for:
+// each started on first use, stopped at exit.
+
+#include <map>
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/x_server.h"
@@ -14,8 +17,8 @@ struct TestScreen {
 };
 
 inline TestScreen& TheScreen(XServer::Manager manager) {
-  static TestScreen screen(manager);
-  return screen;
+  static std::map<XServer::Manager, TestScreen> screens;
+  return screens.try_emplace(manager, manager).first->second;
 }
 
 }  // namespace e2e

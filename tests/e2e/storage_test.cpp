@@ -4,40 +4,20 @@
 #include <gtest/gtest.h>
 // Xlib's macros must come after gtest's names.
 #include <X11/keysym.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "tests/e2e/file_changes.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
+#include "tests/folder/temporary_folder.h"
 
 namespace e2e {
 namespace {
 
-// A new empty folder, removed with everything in it at the end of the test.
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test_folder::TemporaryFolder;
 
 std::string Listing(const std::filesystem::path& folder) {
   std::string listing;
@@ -47,11 +27,7 @@ std::string Listing(const std::filesystem::path& folder) {
   return listing;
 }
 
-class StoresNothing : public ::testing::TestWithParam<std::string> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class StoresNothing : public OnScreen<::testing::TestWithParam<std::string>> {};
 
 TEST_P(StoresNothing, ASessionWithTheErrorReportLeavesHomeEmptyAndOpensNoFileForWriting) {
   const std::string program = GetParam();

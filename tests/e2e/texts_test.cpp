@@ -9,17 +9,13 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/font_ink.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 #include "tests/e2e/x_text.h"
 
 namespace e2e {
 namespace {
 
-class Texts : public ::testing::TestWithParam<std::string> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class Texts : public OnScreen<::testing::TestWithParam<std::string>> {};
 
 TEST_P(Texts, EveryNameOfTheWindowIsTheCaption) {
   ProgramSession s(desktop(), display(), GetParam(), Photo::Sample);

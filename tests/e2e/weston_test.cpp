@@ -12,15 +12,14 @@
 #include "tests/e2e/font_ink.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
 namespace {
 
-class UnderWeston : public ::testing::TestWithParam<std::string> {
+class UnderWeston : public OnScreen<::testing::TestWithParam<std::string>> {
  protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Weston).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Weston).server.DisplayName(); }
+  XServer::Manager Manager() const override { return XServer::Manager::Weston; }
 
   // Waits until weston shows the form where Xwayland says it is: weston places a new window
   // itself and tells Xwayland afterwards, and a click aimed before that would miss Start. The

@@ -9,7 +9,8 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/program_session.h"
-#include "tests/e2e/screen.h"
+#include "tests/e2e/run_on_screen.h"
+#include "tests/e2e/screen_fixture.h"
 
 namespace e2e {
 namespace {
@@ -19,11 +20,7 @@ struct Layout {
   toolkit::TSize client;  // without a frame, vorlenta4's outer size is its client size
 };
 
-class MainWindow : public ::testing::TestWithParam<Layout> {
- protected:
-  Desktop& desktop() { return TheScreen(XServer::Manager::Absent).desktop; }
-  std::string display() { return TheScreen(XServer::Manager::Absent).server.DisplayName(); }
-};
+class MainWindow : public OnScreen<::testing::TestWithParam<Layout>> {};
 
 TEST_P(MainWindow, ShowsTheStoredLayoutWithItsCaptionIconAndClass) {
   ProgramSession s(desktop(), display(), GetParam().program, Photo::Sample);
@@ -51,13 +48,14 @@ TEST_P(MainWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
   EXPECT_EQ(s.Process().WaitForExit(10s), 0);
 }
 
+class MonitorAboveThePrimary : public OnScreen<> {};
+
 // Screen coordinates start at the primary monitor's corner: the window opens at the stored place
 // on the primary monitor, and the pointer's y there, not on the whole desktop, decides the run.
-TEST(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoordinates) {
-  TestScreen& screen = TheScreen(XServer::Manager::Absent);
+TEST_F(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoordinates) {
   constexpr int kUpperHeight = 400;
-  const MonitorAbove monitors(screen.desktop.Raw(), kUpperHeight);
-  ProgramSession s(screen.desktop, screen.server.DisplayName(), "vorlenta5", Photo::TinySolid);
+  const MonitorAbove monitors(desktop().Raw(), kUpperHeight);
+  ProgramSession s(desktop(), display(), "vorlenta5", Photo::TinySolid);
   const toolkit::Rect client = s.Client();
   EXPECT_EQ(client.left, 192);
   EXPECT_EQ(client.top, kUpperHeight + 114);
@@ -76,20 +74,12 @@ TEST(MonitorAboveThePrimary, PlacesTheWindowAndEndsTheRunInPrimaryMonitorCoordin
   })) << "the run ended at once";
 
   // On the upper monitor the pointer's y is negative: the run goes on.
-  screen.desktop.MovePointer(client.left + 300, kUpperHeight / 2);
-  const Shot above("upper monitor", s.CaptureClient());
-  EXPECT_TRUE(SeenWithin(
-      20s, "later on the upper monitor", capture,
-      [&](const toolkit::Pixmap& seen) { return Differences(above, seen, {}) > 0; }, {above}))
+  EXPECT_TRUE(StampsOnWithThePointerAt(desktop(), s, {client.left + 300, kUpperHeight / 2},
+                                       "on the upper monitor", 20s))
       << "no new pass with the pointer on the upper monitor";
-
-  screen.desktop.MovePointer(client.left + 300, kUpperHeight + 399);
-  const Shot at399("at row 399", s.CaptureClient());
-  EXPECT_TRUE(SeenWithin(
-      20s, "later at row 399", capture,
-      [&](const toolkit::Pixmap& seen) { return Differences(at399, seen, {}) > 0; }, {at399}))
+  EXPECT_TRUE(StampsOnAtRow399(desktop(), s, 20s, kUpperHeight))
       << "no new pass with the pointer at screen row 399";
-  screen.desktop.MovePointer(client.left + 300, kUpperHeight + 400);
+  desktop().MovePointer(client.left + 300, kUpperHeight + 400);
   EXPECT_TRUE(s.WaitUntilAnswering(20s)) << "the run did not end at screen row 400";
 }
 
@@ -101,29 +91,28 @@ struct BoxCase {
 
 void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
 
-class ErrorBoxOnSeveralMonitors : public ::testing::TestWithParam<BoxCase> {};
+class ErrorBoxOnSeveralMonitors : public OnScreen<::testing::TestWithParam<BoxCase>> {};
 
 // The box opens on the monitor that holds most of its form, centred and whole, and no wider than
 // three quarters of that monitor; not across the whole desktop. The form opens at (192, 114) from
 // the primary monitor's corner.
 TEST_P(ErrorBoxOnSeveralMonitors, OpensCentredOnTheFormsMonitor) {
-  TestScreen& screen = TheScreen(XServer::Manager::Absent);
   const BoxCase& c = GetParam();
-  const Monitors monitors(screen.desktop.Raw(), c.monitors);
-  ProgramSession s(screen.desktop, screen.server.DisplayName(), "vorlenta5", Photo::Missing);
+  const Monitors monitors(desktop().Raw(), c.monitors);
+  ProgramSession s(desktop(), display(), "vorlenta5", Photo::Missing);
   s.ClickStart();
-  const auto box = screen.desktop.WaitForWindow("vorlenta5", "vorlenta5", 10s);
+  const auto box = desktop().WaitForWindow("vorlenta5", "vorlenta5", 10s);
   ASSERT_TRUE(box) << "no error box";
-  const toolkit::Rect placed = screen.desktop.ClientRect(*box);
+  const toolkit::Rect placed = desktop().ClientRect(*box);
   const toolkit::Rect& m = c.box_monitor;
   EXPECT_EQ(Intersect(placed, m), placed) << "the box is not wholly on the form's monitor";
   EXPECT_NEAR(placed.left + placed.right, m.left + m.right, 1) << "not centred across";
   EXPECT_NEAR(placed.top + placed.bottom, m.top + m.bottom, 1) << "not centred down";
   EXPECT_LE(placed.Width(), m.Width() * 3 / 4);
 
-  screen.desktop.Focus(*box);
-  screen.desktop.PressKey(XK_Return);
-  EXPECT_TRUE(WaitUntil([&] { return !screen.desktop.FindWindow("vorlenta5", "vorlenta5"); }, 10s))
+  desktop().Focus(*box);
+  desktop().PressKey(XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !desktop().FindWindow("vorlenta5", "vorlenta5"); }, 10s))
       << "the box did not close";
 }
 

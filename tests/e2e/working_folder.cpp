@@ -1,25 +1,18 @@
 #include "tests/e2e/working_folder.h"
 
-#include <cstdlib>
-#include <stdexcept>
-#include <string>
-
 namespace e2e {
 
-WorkingFolder::WorkingFolder(const std::filesystem::path& folder) : path_(folder) {
-  if (path_.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorlenta-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+WorkingFolder::WorkingFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+    folder_.emplace("vorlenta-e2e");
   } else {
-    std::filesystem::create_directories(path_);
+    folder_.emplace(test_folder::TemporaryFolder::At{folder});
   }
 }
 
-WorkingFolder::~WorkingFolder() {
-  if (path_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+const std::filesystem::path& WorkingFolder::Path() const {
+  static const std::filesystem::path kNone;
+  return folder_ ? folder_->Path() : kNone;
 }
 
 }  // namespace e2e

@@ -3,6 +3,9 @@
 // goes, with everything in it, when the session does, a session whose start failed included.
 
 #include <filesystem>
+#include <optional>
+
+#include "tests/folder/temporary_folder.h"
 
 namespace e2e {
 
@@ -13,14 +16,12 @@ class WorkingFolder {
   explicit WorkingFolder(Elsewhere) {}
   // `folder` empty: a new temporary folder; otherwise that one, created if need be.
   explicit WorkingFolder(const std::filesystem::path& folder = {});
-  ~WorkingFolder();
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  // Empty for a program started elsewhere.
+  const std::filesystem::path& Path() const;
 
  private:
-  std::filesystem::path path_;
+  std::optional<test_folder::TemporaryFolder> folder_;
 };
 
 }  // namespace e2e

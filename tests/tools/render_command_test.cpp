@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/bmp/bmp_fixture.h"
+#include "tests/folder/temporary_folder.h"
 
 namespace {
 
@@ -37,17 +38,13 @@ struct Outcome {
 class RenderCommandTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlenta-render-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    logs_ = dir_ / "logs";
+    logs_ = folder_.Path() / "logs";
     fs::create_directory(logs_);
-    work_ = dir_ / "work";
+    work_ = folder_.Path() / "work";
     fs::create_directory(work_);
     photo_ = (work_ / "photo.bmp").string();
     fs::copy_file(VORLENTA_SAMPLE_PHOTO, photo_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the renderer from the work folder; `in_child` adjusts the child before it starts.
   Outcome Run(std::vector<std::string> args, const std::function<void()>& in_child = {}) {
@@ -92,7 +89,7 @@ class RenderCommandTest : public testing::Test {
     return {"--seed", "9", "--photo", photo_, "--out", out};
   }
 
-  fs::path dir_;
+  test_folder::TemporaryFolder folder_{"vorlenta-render"};
   fs::path logs_;
   fs::path work_;
   std::string photo_;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/folder/temporary_folder.h"
+
 namespace tools {
 namespace {
 
@@ -17,9 +19,6 @@ namespace fs = std::filesystem;
 class TemporaryFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlenta-temporary-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     // The cleanup leaves ignored signals ignored, and a test runner started in the background may
     // ignore SIGINT and SIGHUP; they must be live before the first file installs the cleanup.
     for (const int s : {SIGHUP, SIGINT, SIGTERM, SIGXFSZ}) {
@@ -28,18 +27,17 @@ class TemporaryFileTest : public testing::Test {
       if (current.sa_handler == SIG_IGN) ::signal(s, SIG_DFL);
     }
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  fs::path dir_;
+  const test_folder::TemporaryFolder folder_{"vorlenta-temporary"};
 };
 
 TEST_F(TemporaryFileTest, LivesBesideItsDestinationUntilRenamedOrGivenUp) {
-  const std::string destination = (dir_ / "out.png").string();
+  const std::string destination = (folder_.Path() / "out.png").string();
   std::string first;
   {
     TemporaryFile file(destination);
     first = file.Name();
-    EXPECT_EQ(fs::path(first).parent_path(), dir_);
+    EXPECT_EQ(fs::path(first).parent_path(), folder_.Path());
     EXPECT_EQ(fs::status(first).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   }
   EXPECT_FALSE(fs::exists(first));  // given up: an exception unwound past it
@@ -50,7 +48,7 @@ TEST_F(TemporaryFileTest, LivesBesideItsDestinationUntilRenamedOrGivenUp) {
   file.CloseAndRenameTo(destination);
   std::ifstream in(destination);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "png");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 1);
 }
 
 [[noreturn]] void CreateThenRaise(const std::string& destination, int signal_number) {
@@ -62,9 +60,9 @@ TEST_F(TemporaryFileTest, LivesBesideItsDestinationUntilRenamedOrGivenUp) {
 
 TEST_F(TemporaryFileTest, ASignalThatEndsTheProgramTakesTheFileWithIt) {
   for (const int signal_number : {SIGHUP, SIGINT, SIGTERM, SIGXFSZ}) {
-    EXPECT_EXIT(CreateThenRaise((dir_ / "out.png").string(), signal_number),
+    EXPECT_EXIT(CreateThenRaise((folder_.Path() / "out.png").string(), signal_number),
                 testing::KilledBySignal(signal_number), "");
-    EXPECT_TRUE(fs::is_empty(dir_)) << strsignal(signal_number);
+    EXPECT_TRUE(fs::is_empty(folder_.Path())) << strsignal(signal_number);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "toolkit/bmp/bmp_decoder.h"
 
-#include <algorithm>
 #include <string>
 
 #include "toolkit/bmp/bmp_colors.h"
@@ -20,14 +19,10 @@ namespace bmp {
 // All file bytes are read through ByteCursor, which refuses to read past the end.
 void Decode(std::span<const std::uint8_t> whole_file, toolkit::Pixmap& out) {
   const BmpHeader header = ReadHeader(whole_file);
-  // Only what the picture can use is decoded (see DecodedEnd), so a loader that reads no further
+  // Only what the picture can use is decoded (see DecodedBytes), so a loader that reads no further
   // than that gets the same picture as one that read the whole file.
-  const auto file = whole_file.first(
-      static_cast<std::size_t>(std::min<std::uint64_t>(whole_file.size(), DecodedEnd(header))));
-  if (file.size() > kMaxFileBytes) {
-    throw DecodeError("bmp: picture needs " + std::to_string(file.size()) +
-                      " bytes of the file, more than the cap of " + std::to_string(kMaxFileBytes));
-  }
+  const auto file =
+      whole_file.first(static_cast<std::size_t>(DecodedBytes(header, whole_file.size())));
 
   switch (header.compression) {
     case Compression::kRle8:

@@ -20,15 +20,11 @@ std::uint64_t RleStreamBound(const BmpHeader& header) {
          2;
 }
 
-// Rows are padded to a multiple of 4 bytes.
 std::uint64_t RowsBytes(const BmpHeader& header) {
-  const std::uint64_t row_bits =
-      static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.bits_per_pixel);
-  return (row_bits + 31) / 32 * 4 * static_cast<std::uint64_t>(header.height);
+  return RowStride(header) * static_cast<std::uint64_t>(header.height);
 }
 
-}  // namespace
-
+// The offset just past the last byte decoding may read, not clamped to the file's size.
 std::uint64_t DecodedEnd(const BmpHeader& header) {
   const bool rle =
       header.compression == Compression::kRle8 || header.compression == Compression::kRle4;
@@ -43,15 +39,21 @@ std::uint64_t DecodedEnd(const BmpHeader& header) {
   return end;
 }
 
-FileExtent MeasureFile(std::span<const std::uint8_t> head, std::uint64_t file_size) {
-  const std::uint64_t header_bytes = std::min<std::uint64_t>(file_size, kHeaderReadBytes);
-  if (head.size() < header_bytes) return {false, header_bytes};
-  const std::uint64_t used = std::min(file_size, DecodedEnd(ReadHeader(head, file_size)));
+}  // namespace
+
+std::uint64_t DecodedBytes(const BmpHeader& header, std::uint64_t file_size) {
+  const std::uint64_t used = std::min(file_size, DecodedEnd(header));
   if (used > kMaxFileBytes) {
     throw DecodeError("bmp: picture needs " + std::to_string(used) +
                       " bytes of the file, more than the cap of " + std::to_string(kMaxFileBytes));
   }
-  return {true, used};
+  return used;
+}
+
+FileExtent MeasureFile(std::span<const std::uint8_t> head, std::uint64_t file_size) {
+  const std::uint64_t header_bytes = std::min<std::uint64_t>(file_size, kHeaderReadBytes);
+  if (head.size() < header_bytes) return {false, header_bytes};
+  return {true, DecodedBytes(ReadHeader(head, file_size), file_size)};
 }
 
 }  // namespace bmp

@@ -20,8 +20,8 @@ struct FileExtent {
 // that the file is not a bitmap we read, or that the bytes it needs exceed kMaxFileBytes.
 FileExtent MeasureFile(std::span<const std::uint8_t> head, std::uint64_t file_size);
 
-// The offset just past the last byte decoding may read for a picture with this header, not
-// clamped to the file's size.
-std::uint64_t DecodedEnd(const BmpHeader& header);
+// The bytes at the start of a file of file_size bytes that decoding a picture with this header
+// reads: nothing at or after that offset. Throws DecodeError when they exceed kMaxFileBytes.
+std::uint64_t DecodedBytes(const BmpHeader& header, std::uint64_t file_size);
 
 }  // namespace bmp

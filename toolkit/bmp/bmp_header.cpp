@@ -178,4 +178,12 @@ BmpHeader ReadHeader(std::span<const std::uint8_t> head, std::uint64_t file_size
 
 BmpHeader ReadHeader(std::span<const std::uint8_t> file) { return ReadHeader(file, file.size()); }
 
+std::uint64_t RowPixelBytes(const BmpHeader& header) {
+  const std::uint64_t bits =
+      static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.bits_per_pixel);
+  return (bits + 7) / 8;
+}
+
+std::uint64_t RowStride(const BmpHeader& header) { return (RowPixelBytes(header) + 3) / 4 * 4; }
+
 }  // namespace bmp

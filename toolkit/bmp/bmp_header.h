@@ -45,6 +45,11 @@ struct BmpHeader {
   std::size_t pixel_offset = 0;  // bfOffBits, within the file
 };
 
+// One stored row of an uncompressed picture: the bytes its pixels fill, and the bytes it takes in
+// the file, since rows are padded to a multiple of 4 bytes.
+std::uint64_t RowPixelBytes(const BmpHeader& header);
+std::uint64_t RowStride(const BmpHeader& header);
+
 // Reads and checks both headers (and the BI_BITFIELDS masks). Throws DecodeError on any fault.
 BmpHeader ReadHeader(std::span<const std::uint8_t> file);
 

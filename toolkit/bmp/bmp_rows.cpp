@@ -20,13 +20,10 @@ using kernels::Row;
 template <typename ConvertRow>
 void ForEachRow(std::span<const std::uint8_t> file, const BmpHeader& header, toolkit::Pixmap& out,
                 ConvertRow convert) {
-  const std::uint64_t width = static_cast<std::uint64_t>(header.width);
-  const std::uint64_t height = static_cast<std::uint64_t>(header.height);
-  const std::uint64_t row_bits = width * static_cast<std::uint64_t>(header.bits_per_pixel);
-  // Rows are padded to a multiple of 4 bytes. With both sides at most kMaxDimension and at most 32
-  // bits per pixel, stride × height stays below 2^38: no overflow in 64 bits.
-  const std::uint64_t stride = (row_bits + 31) / 32 * 4;
-  const std::uint64_t needed = stride * height;
+  // With both sides at most kMaxDimension and at most 32 bits per pixel, stride × height stays
+  // below 2^38: no overflow in 64 bits.
+  const std::uint64_t stride = RowStride(header);
+  const std::uint64_t needed = stride * static_cast<std::uint64_t>(header.height);
   const std::size_t available = file.size() - header.pixel_offset;
   if (needed > available) {
     throw DecodeError("bmp: pixel data truncated: " + std::to_string(header.width) + " x " +
@@ -37,7 +34,7 @@ void ForEachRow(std::span<const std::uint8_t> file, const BmpHeader& header, too
   }
 
   out.Reset(header.width, header.height);
-  const std::size_t row_bytes = static_cast<std::size_t>((row_bits + 7) / 8);
+  const std::size_t row_bytes = static_cast<std::size_t>(RowPixelBytes(header));
   ByteCursor in(file);
   in.Seek(header.pixel_offset);
   for (int stored = 0; stored < header.height; ++stored) {
