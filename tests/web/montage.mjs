@@ -30,21 +30,28 @@ export function underButton(x, y) {
          y >= kButton.top && y < kButton.top + kButton.height;
 }
 
-// Every pixel of a frame's colour lies in that frame and in no frame laid after it, as frames laid
-// in their order leave them; returns how many pixels of each frame's colour show.
+// Every pixel of a frame's colour lies in that frame, and in no frame laid after it once that one
+// shows, as frames laid in their order leave them at every moment of a run; returns how many pixels
+// of each frame's colour show. The fifth frame's colour is the background's: it is judged by the
+// sixth, laid after it.
 export function checkFrameOrder(shot, area) {
   const shown = new Array(7).fill(0);
+  const pixels = [];
   for (let y = 0; y < shot.height; y++) {
     for (let x = 0; x < shot.width; x++) {
       if (underButton(x, y)) continue;
-      const colour = shot.at(x, y);
-      for (let n = 1; n <= 6; n++) {
-        if (colour !== kFrames[n - 1] || n === 5) continue;  // the fifth is the background's
-        const inFrame = inside(frameRect(n, area), x, y);
-        const inLater = n < 6 && inside(frameRect(n + 1, area), x, y);
-        if (!inFrame || inLater) throw new Error(`frame ${n}'s colour at ${x}, ${y}, outside its place`);
-        shown[n]++;
-      }
+      const n = kFrames.indexOf(shot.at(x, y)) + 1;
+      if (n === 0 || n === 5) continue;
+      shown[n]++;
+      pixels.push({ n, x, y });
+    }
+  }
+  let last = 0;  // the last frame known to be laid
+  for (let n = 6; n >= 1 && last === 0; n--) if (n !== 5 && shown[n] > 0) last = n;
+  for (const { n, x, y } of pixels) {
+    if (!inside(frameRect(n, area), x, y)) throw new Error(`frame ${n}'s colour at ${x}, ${y}, outside it`);
+    if (n < last && inside(frameRect(n + 1, area), x, y)) {
+      throw new Error(`frame ${n}'s colour at ${x}, ${y}, inside frame ${n + 1}, laid after it`);
     }
   }
   return shown;
@@ -77,11 +84,12 @@ export function wholeStamps(shot, picture, atLeast = 100) {
   return found;
 }
 
-// Pixels of neither the background nor the button, where nothing but the corner text was drawn.
-export function offBackground(shot) {
+// Pixels of the fill's area (the variant's W × H) of neither the background nor the button, where
+// nothing but the corner text was drawn.
+export function offBackground(shot, area) {
   const off = [];
-  for (let y = 0; y < shot.height; y++) {
-    for (let x = 0; x < shot.width; x++) {
+  for (let y = 0; y < Math.min(shot.height, area.height); y++) {
+    for (let x = 0; x < Math.min(shot.width, area.width); x++) {
       if (!underButton(x, y) && shot.at(x, y) !== kBackground) off.push({ x, y });
     }
   }

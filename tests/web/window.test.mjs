@@ -17,8 +17,10 @@ before(async () => { browser = await launchBrowser(); });
 after(() => browser.close());
 
 // The corner text's ink, and nothing else off the background: a run with the pointer at row 400.
-function onlyCornerText(shot, at) {
-  const off = offBackground(shot);
+function onlyCornerText(shot, program, outer) {
+  const variant = kVariants[program];
+  const at = variant.text(outer);
+  const off = offBackground(shot, variant.area(outer));
   const stray = off.filter((p) => p.x < at.x || p.x >= at.x + 24 || p.y < at.y || p.y >= at.y + 18);
   assert.deepEqual(stray.slice(0, 5), [], 'pixels off the background away from the corner text');
   return off.length;
@@ -65,10 +67,8 @@ for (const program of kPrograms) {
         } else {
           await waitForFill(session);
           await session.waitForIdle();
-          const outer = kOuter[program];
-          const text = kVariants[program].text(outer);
           await session.judge('pointer-at-400', (shot) => {
-            const ink = onlyCornerText(shot, text);
+            const ink = onlyCornerText(shot, program, kOuter[program]);
             // vorlenta4's corner text lies beyond this window's client area.
             assert.equal(ink > 0, program === 'vorlenta5', 'corner text ink shown: ' + ink);
           });
@@ -97,7 +97,7 @@ for (const program of kPrograms) {
       await session.waitForIdle();
       const outer = { width: client.width + 8, height: client.height + 30 };
       await session.judge('resized', (shot) => {
-        assert.ok(onlyCornerText(shot, kVariants[program].text(outer)) > 0, 'no corner text');
+        assert.ok(onlyCornerText(shot, program, outer) > 0, 'no corner text');
       });
       await session.close();
     });
