@@ -55,6 +55,14 @@ for (const program of kPrograms) {
       await session.close();
     });
 
+    test('closing the window ends the program', async () => {
+      const session = await ProgramPage.open(browser, program);
+      await session.page.click('.form .close');
+      await session.page.locator('.form').waitFor({ state: 'detached' });
+      assert.match(await session.page.locator('#status').textContent(), new RegExp(`^${program} has ended`));
+      await session.close();
+    });
+
     for (const key of ['Space', 'Enter', 'Escape']) {
       test(`${key} on Start ${key === 'Escape' ? 'does nothing' : 'runs it'}`, async () => {
         const session = await ProgramPage.open(browser, program);

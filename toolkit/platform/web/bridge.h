@@ -12,8 +12,8 @@ char* vorlenta_program_file_name();
 
 // The program's name, whether its controls take the themed look, and its icon (pixels in the
 // toolkit's packing), for the window's caption bar.
-void vorlenta_announce_program(const char* name, int themed, const std::uint32_t* icon,
-                               int width, int height);
+void vorlenta_announce_program(const char* name, int themed, const std::uint32_t* icon, int width,
+                               int height);
 
 // The one form: its place, its stored size (client area or outer size), face colour and font.
 void vorlenta_create_form(int left, int top, int client_size, int width, int height,
