@@ -1,0 +1,90 @@
+// The web edition's screenshot for the README: vorlenta5's page in Debian's Chromium after a run,
+// from the page's top-left corner to just past the program's window and the page's own lines.
+//
+//   CHROMIUM=PATH node scripts/lib/web-screenshot.mjs SITE OUT.png   (scripts/web-screenshot runs it)
+
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { servePage } from '../../tools/web-server/serve.mjs';
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+// playwright-core is the browser tests' module, installed in their folder by its lock file.
+const { chromium } = createRequire(path.join(top, 'tests/web/package.json'))('playwright-core');
+
+const kProgram = 'vorlenta5';
+const kStopRow = 400;
+const kRunMs = 2000;
+// Room around the window in the picture, in CSS pixels.
+const kMargin = 16;
+
+const [site, out] = process.argv.slice(2);
+if (process.argv.length !== 4 || !process.env.CHROMIUM) {
+  console.error('usage: CHROMIUM=PATH node scripts/lib/web-screenshot.mjs SITE OUT.png');
+  process.exit(2);
+}
+
+// Waits until `condition()` holds, failing with `what` after `timeout` ms.
+async function waitUntil(condition, what, timeout = 30000) {
+  const until = Date.now() + timeout;
+  while (!(await condition())) {
+    if (Date.now() > until) throw new Error(`web-screenshot: ${what} within ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+}
+
+const server = await servePage(site);
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM,
+  // No network here to reach: no background connections to be refused.
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+         '--no-first-run', '--disable-sync'],
+});
+try {
+  const page = await browser.newPage({ viewport: { width: 1100, height: 820 } });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
+  // The program has shown its window once Start has the focus.
+  await waitUntil(() => page.evaluate(() => document.activeElement?.classList.contains('control')),
+                  'the program showed no window');
+
+  // The stop rule reads screen rows, which lie below the page's by the browser's own bars.
+  const offset = page.evaluate(() => new Promise((resolve) => {
+    addEventListener('pointermove', (e) => resolve(e.screenY - e.clientY), { once: true });
+  }));
+  await page.mouse.move(1090, 5);
+  const screenOffset = await offset;
+
+  const start = await page.locator('.form .control').boundingBox();
+  const startRow = start.y + start.height / 2 + screenOffset;
+  if (startRow >= kStopRow) throw new Error(`web-screenshot: Start is at screen row ${startRow}, past the stop row`);
+  const busy = () => page.locator('.form').evaluate((e) => e.getAttribute('aria-busy'));
+  await page.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
+  await waitUntil(async () => (await busy()) === 'true', 'no run began');
+  await page.waitForTimeout(kRunMs);
+  // Right of the window, so that the pointer hides nothing of it.
+  await page.mouse.move(1090, kStopRow - screenOffset);
+  await waitUntil(async () => (await busy()) === 'false', 'the run did not end');
+
+  // The page's own lines above the window say how to stop a run and stamp a photograph: kept whole.
+  const form = await page.locator('.form').boundingBox();
+  const header = await page.locator('header').boundingBox();
+  const picture = await page.screenshot({
+    clip: {
+      x: 0,
+      y: 0,
+      width: Math.max(form.x + form.width + kMargin, header.x + header.width),
+      height: form.y + form.height + kMargin,
+    },
+  });
+  if (errors.length > 0) throw new Error(`web-screenshot: the page reported ${errors.join('; ')}`);
+  // Written beside the target and renamed over it, so that a failed run leaves the old picture.
+  fs.writeFileSync(`${out}.tmp`, picture);
+  fs.renameSync(`${out}.tmp`, out);
+} finally {
+  await browser.close();
+  server.close();
+}
