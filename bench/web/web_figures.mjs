@@ -9,11 +9,11 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { launchBrowser } from '../../tests/web/browser.mjs';
+import { servePage } from '../../tools/web-server/serve.mjs';
+
 const [webBuild = 'build/web', nativeBuild = 'build/default'] = process.argv.slice(2);
 const site = path.join(webBuild, 'site');
-process.env.VORLENTA_WEB_SITE = site;
-const { launchBrowser } = await import('../../tests/web/session.mjs');
-const { servePage } = await import('../../tools/web-server/serve.mjs');
 
 const kSteps = 300000000;
 const kCalls = 6;

@@ -4,15 +4,10 @@
 //   CHROMIUM=PATH node scripts/lib/web-screenshot.mjs SITE OUT.png   (scripts/web-screenshot runs it)
 
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
+import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll }
+  from '../../tests/web/browser.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
-
-const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-// playwright-core is the browser tests' module, installed in their folder by its lock file.
-const { chromium } = createRequire(path.join(top, 'tests/web/package.json'))('playwright-core');
 
 const kProgram = 'vorlenta5';
 const kStopRow = 400;
@@ -26,22 +21,10 @@ if (process.argv.length !== 4 || !process.env.CHROMIUM) {
   process.exit(2);
 }
 
-// Waits until `condition()` holds, failing with `what` after `timeout` ms.
-async function waitUntil(condition, what, timeout = 30000) {
-  const until = Date.now() + timeout;
-  while (!(await condition())) {
-    if (Date.now() > until) throw new Error(`web-screenshot: ${what} within ${timeout} ms`);
-    await new Promise((resolve) => setTimeout(resolve, 25));
-  }
-}
+const waitUntil = (condition, what) => poll(condition, `web-screenshot: ${what}`, 30000);
 
 const server = await servePage(site);
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM,
-  // No network here to reach: no background connections to be refused.
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-         '--no-first-run', '--disable-sync'],
-});
+const browser = await launchBrowser();
 try {
   const page = await browser.newPage({ viewport: { width: 1100, height: 820 } });
   const errors = [];
@@ -52,11 +35,7 @@ try {
                   'the program showed no window');
 
   // The stop rule reads screen rows, which lie below the page's by the browser's own bars.
-  const offset = page.evaluate(() => new Promise((resolve) => {
-    addEventListener('pointermove', (e) => resolve(e.screenY - e.clientY), { once: true });
-  }));
-  await page.mouse.move(1090, 5);
-  const screenOffset = await offset;
+  const screenOffset = await measureScreenOffset(page, 1090);
 
   const start = await page.locator('.form .control').boundingBox();
   const startRow = start.y + start.height / 2 + screenOffset;

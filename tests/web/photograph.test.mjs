@@ -8,11 +8,11 @@ import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { kBackground, wholeStamps } from './montage.mjs';
-import { kPhotoFileName, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
+import { kPhotoFileName, closeBrowser, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
-after(() => browser.close());
+after(() => closeBrowser(browser));
 
 const kCases = [
   { program: 'vorlenta5', photograph: 'missing',

@@ -7,14 +7,14 @@ import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { checkFrameOrder, kFrames, kVariants, wholeStamps } from './montage.mjs';
-import { kPhotoFileName, launchBrowser, ProgramPage, site } from './session.mjs';
+import { kPhotoFileName, closeBrowser, launchBrowser, ProgramPage, site } from './session.mjs';
 
 const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
-after(() => browser.close());
+after(() => closeBrowser(browser));
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

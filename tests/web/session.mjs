@@ -7,9 +7,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { chromium } from 'playwright-core';
-
 import { servePage } from '../../tools/web-server/serve.mjs';
+import { launchBrowser as launch, screenOffset, waitUntil } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 export const kPhotoFileName = 'Quarvelinoth.bmp';
@@ -26,23 +25,14 @@ export const site = required('VORLENTA_WEB_SITE');
 export const sourceDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const evidenceDir = process.env.VORLENTA_WEB_EVIDENCE || path.join(site, '..', 'e2e-evidence');
 
-// The Chromium on PATH, or the one CHROMIUM names.
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(':')) {
-    const candidate = path.join(folder, 'chromium');
-    if (fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error('no chromium on PATH (scripts/install-deps web installs it)');
-}
+// Sessions a test left open when it failed, closed with the browser so that the test program ends.
+const open = new Set();
 
-export function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    // This machine's network is closed: no background connections to be refused.
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync'],
-  });
+export const launchBrowser = launch;
+
+export async function closeBrowser(browser) {
+  for (const session of open) await session.close({ failed: true });
+  await browser.close();
 }
 
 export class ProgramPage {
@@ -60,6 +50,7 @@ export class ProgramPage {
     const server = await servePage(folder);
     const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
     const session = new ProgramPage(program, folder, server, page);
+    open.add(session);
     await page.goto(session.url(`${program}.html`));
     await page.waitForFunction(() => document.activeElement?.classList.contains('control'));
     await session.measureScreenOffset();
@@ -77,14 +68,7 @@ export class ProgramPage {
 
   url(file) { return `http://127.0.0.1:${this.server.address().port}/${file}`; }
 
-  // Screen rows differ from the page's by the browser's own window and bars above the page.
-  async measureScreenOffset() {
-    const seen = this.page.evaluate(() => new Promise((resolve) => {
-      addEventListener('pointermove', (e) => resolve(e.screenY - e.clientY), { once: true });
-    }));
-    await this.page.mouse.move(1290, 5);
-    this.screenOffset = await seen;
-  }
+  async measureScreenOffset() { this.screenOffset = await screenOffset(this.page, 1290); }
 
   // Puts the pointer on a screen row, right of the form unless told a column of the page.
   async pointerToScreenRow(row, x = 1290) {
@@ -100,13 +84,7 @@ export class ProgramPage {
 
   busy() { return this.page.locator('.form').evaluate((e) => e.getAttribute('aria-busy') === 'true'); }
 
-  async waitUntil(condition, what, timeout = 15000) {
-    const until = Date.now() + timeout;
-    while (!(await condition())) {
-      if (Date.now() > until) throw new Error(`${this.program}: ${what} within ${timeout} ms`);
-      await new Promise((resolve) => setTimeout(resolve, 25));
-    }
-  }
+  waitUntil(condition, what, timeout) { return waitUntil(condition, `${this.program}: ${what}`, timeout); }
 
   waitForRun() { return this.waitUntil(() => this.busy(), 'no run began'); }
   waitForIdle(timeout) { return this.waitUntil(async () => !(await this.busy()), 'the run did not end', timeout); }
@@ -134,10 +112,13 @@ export class ProgramPage {
     return shot;
   }
 
-  async close() {
+  // After a failed test, only what the session holds is let go.
+  async close({ failed = false } = {}) {
+    open.delete(this);
     await this.page.close();
+    this.server.closeAllConnections();
     await new Promise((resolve) => this.server.close(resolve));
     fs.rmSync(this.folder, { recursive: true, force: true });
-    assert.deepEqual(this.errors, [], `${this.program}: the page reported errors`);
+    if (!failed) assert.deepEqual(this.errors, [], `${this.program}: the page reported errors`);
   }
 }

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { kBackground, kVariants, offBackground } from './montage.mjs';
-import { kCaption, launchBrowser, ProgramPage } from './session.mjs';
+import { kCaption, closeBrowser, launchBrowser, ProgramPage } from './session.mjs';
 
 const kButtonFace = 0xd4d0c8;
 const kPrograms = ['vorlenta5', 'vorlenta4'];
@@ -14,7 +14,7 @@ const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
-after(() => browser.close());
+after(() => closeBrowser(browser));
 
 // The corner text's ink, and nothing else off the background: a run with the pointer at row 400.
 function onlyCornerText(shot, program, outer) {
