@@ -73,6 +73,32 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
   });
 }
 
+test('vorlenta5 narrower and lower than the photograph stamps it from left of and above the window', async () => {
+  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const { page } = session;
+  const corner = await session.rectOf('.form .edge.corner');
+  await page.mouse.move(corner.left + 2, corner.top + 2);
+  await page.mouse.down();
+  await page.mouse.move(corner.left + 2 - 480, corner.top + 2 - 292, { steps: 5 });
+  await page.mouse.up();
+  const outer = { width: 208, height: 180 };
+  const client = await session.rectOf('.form .client');
+  assert.deepEqual([client.width, client.height], [outer.width - 8, outer.height - 30]);
+  await page.click('.form .control');
+  await session.waitForRun();
+  await pause(1000);
+  await session.pointerToScreenRow(400);
+  await session.waitForIdle(30000);
+  const shot = await session.judge('narrow', () => {});
+  const range = kVariants.vorlenta5.range(outer);  // both below zero
+  const stamps = wholeStamps(shot, sample);
+  assert.ok(stamps.length > 0, 'no whole stamp of the photograph');
+  for (const { x, y } of stamps) {
+    assert.ok(x <= 1 && x >= range.x + 1 && y <= 1 && y >= range.y + 1, `a stamp at ${x}, ${y}`);
+  }
+  await session.close();
+});
+
 test('frames are judged by colours the photograph does not hold', () => {
   for (let y = 0; y < sample.height; y++) {
     for (let x = 0; x < sample.width; x++) assert.ok(!kFrames.includes(sample.at(x, y)));

@@ -78,11 +78,15 @@ mergeInto(LibraryManager.library, {
 
     colour: function (c) { return 'rgb(' + (c & 255) + ',' + ((c >>> 8) & 255) + ',' + ((c >>> 16) & 255) + ')'; },
 
+    // The toolkit's pixels leave the fourth byte unused; on a canvas it is the opacity.
+    opaque: function (data) {
+      for (let i = 3; i < data.length; i += 4) data[i] = 255;
+    },
+
     rgba: function (pointer, width, height) {
       const data = new Uint8ClampedArray(width * height * 4);
       data.set(HEAPU8.subarray(pointer, pointer + data.length));
-      // The toolkit's pixels leave the fourth byte unused; on a canvas it is the opacity.
-      for (let i = 3; i < data.length; i += 4) data[i] = 255;
+      VorlentaPage.opaque(data);
       return data;
     },
   },
@@ -215,11 +219,22 @@ mergeInto(LibraryManager.library, {
     HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
   },
 
+  // Only the part on the canvas is copied: a dropped photograph may be far larger than the window.
   vorlenta_put_pixels__deps: ['$VorlentaPage'],
   vorlenta_put_pixels: function (x, y, width, height, pixels) {
-    if (width === 0 || height === 0) return;
-    const image = new ImageData(VorlentaPage.rgba(pixels, width, height), width, height);
-    VorlentaPage.context.putImageData(image, x, y);
+    const canvas = VorlentaPage.canvas;
+    const left = Math.max(0, x);
+    const top = Math.max(0, y);
+    const shownWidth = Math.min(canvas.width, x + width) - left;
+    const shownHeight = Math.min(canvas.height, y + height) - top;
+    if (shownWidth <= 0 || shownHeight <= 0) return;
+    const data = new Uint8ClampedArray(shownWidth * shownHeight * 4);
+    for (let row = 0; row < shownHeight; row++) {
+      const from = pixels + ((top - y + row) * width + (left - x)) * 4;
+      data.set(HEAPU8.subarray(from, from + shownWidth * 4), row * shownWidth * 4);
+    }
+    VorlentaPage.opaque(data);
+    VorlentaPage.context.putImageData(new ImageData(data, shownWidth, shownHeight), left, top);
   },
 
   // Opens a file of the page's folder, or the photograph dropped on the page: a handle above 0, or
