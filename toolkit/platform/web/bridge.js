@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
     handling: false,
     handledUntil: -Infinity,
     replies: null,  // Map, made at start-up, as are the others
-    photograph: null,  // { name, bytes } of the last file dropped on the page
+    photograph: null,  // the bytes of the last file dropped on the page
     files: null,
     nextFile: 1,
     reasons: null,
@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
           VorlentaPage.resize(message.sizes);
           return;
         case 'photograph':
-          VorlentaPage.photograph = { name: message.name, bytes: new Uint8Array(message.bytes) };
+          VorlentaPage.photograph = new Uint8Array(message.bytes);
           return;
         case 'click':
         case 'close':
@@ -243,10 +243,9 @@ mergeInto(LibraryManager.library, {
   vorlenta_open_file: function (name) {
     const fileName = UTF8ToString(name);
     let bytes;
-    const dropped = VorlentaPage.photograph;
-    if (dropped) {
+    if (VorlentaPage.photograph) {
       // The program reads one file, its photograph: the one dropped stands in for it.
-      bytes = dropped.bytes;
+      bytes = VorlentaPage.photograph;
     } else {
       const request = new XMLHttpRequest();
       try {
@@ -260,8 +259,10 @@ mergeInto(LibraryManager.library, {
         return -1;
       }
       if (request.status !== 200) {
-        VorlentaPage.reasons.set(request.status, (request.status + ' ' + request.statusText).trim());
-        return -request.status;
+        // A request that got no answer at all has no status to tell.
+        const code = request.status || 1;
+        VorlentaPage.reasons.set(code, (request.status + ' ' + request.statusText).trim());
+        return -code;
       }
       bytes = new Uint8Array(request.response);
     }

@@ -81,7 +81,7 @@ addEventListener('drop', async (event) => {
   const file = event.dataTransfer.files[0];
   if (!file) return;
   const bytes = await file.arrayBuffer();
-  send({ type: 'photograph', name: file.name, bytes }, [bytes]);
+  send({ type: 'photograph', bytes }, [bytes]);
   document.getElementById('photograph').textContent =
     `Photograph: ${file.name}, dropped on the page (reload the page for the sample again).`;
 });
