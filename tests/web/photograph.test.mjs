@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { kBackground, wholeStamps } from './montage.mjs';
-import { kPhotoFileName, closeBrowser, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
+import { kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -35,7 +35,7 @@ async function expectErrorBox(session, text) {
 describe('a photograph that cannot be stamped', () => {
   for (const { program, photograph, text } of kCases) {
     const kind = photograph === 'missing' ? 'missing' : 'invalid';
-    test(`${program}, ${kind}: the error box, then the form goes on`, async () => {
+    test(`${program}, ${kind}: the error box, then the form goes on`, { timeout: kTestTimeout }, async () => {
       const session = await ProgramPage.open(browser, program, { photograph });
       await session.pointerToScreenRow(300);
       await session.page.click('.form .control');
@@ -52,7 +52,7 @@ describe('a photograph that cannot be stamped', () => {
   }
 });
 
-test('a BMP file dropped on the page is stamped from then on', async () => {
+test('a BMP file dropped on the page is stamped from then on', { timeout: kTestTimeout }, async () => {
   const file = path.join(sourceDir, 'tests/data/bmpsuite/g/rgb24.bmp');
   const dropped = readBmp24(file);
   const session = await ProgramPage.open(browser, 'vorlenta5');

@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { checkFrameOrder, kFrames, kVariants, wholeStamps } from './montage.mjs';
-import { kPhotoFileName, closeBrowser, launchBrowser, ProgramPage, site } from './session.mjs';
+import { kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, site } from './session.mjs';
 
 const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
 const sample = readBmp24(path.join(site, kPhotoFileName));
@@ -23,7 +23,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
   const outer = kOuter[program];
 
   describe(program, () => {
-    test('a click runs the montage until the pointer reaches screen row 400, deaf to input', async () => {
+    test('a click runs the montage until the pointer reaches screen row 400, deaf to input', { timeout: kTestTimeout }, async () => {
       const session = await ProgramPage.open(browser, program);
       const { page } = session;
       await page.click('.form .control');
@@ -73,7 +73,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
   });
 }
 
-test('vorlenta5 narrower and lower than the photograph stamps it from left of and above the window', async () => {
+test('vorlenta5 narrower and lower than the photograph stamps it from left of and above the window', { timeout: kTestTimeout }, async () => {
   const session = await ProgramPage.open(browser, 'vorlenta5');
   const { page } = session;
   const corner = await session.rectOf('.form .edge.corner');

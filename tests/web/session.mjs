@@ -25,6 +25,9 @@ export const site = required('VORLENTA_WEB_SITE');
 export const sourceDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const evidenceDir = process.env.VORLENTA_WEB_EVIDENCE || path.join(site, '..', 'e2e-evidence');
 
+// Far past what a test takes: a test that hangs fails, and its log says where it stood.
+export const kTestTimeout = 120000;
+
 // Sessions a test left open when it failed, closed with the browser so that the test program ends.
 const open = new Set();
 

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { kBackground, kVariants, offBackground } from './montage.mjs';
-import { kCaption, closeBrowser, launchBrowser, ProgramPage } from './session.mjs';
+import { kCaption, closeBrowser, kTestTimeout, launchBrowser, ProgramPage } from './session.mjs';
 
 const kButtonFace = 0xd4d0c8;
 const kPrograms = ['vorlenta5', 'vorlenta4'];
@@ -34,7 +34,7 @@ function waitForFill(session) {
 
 for (const program of kPrograms) {
   describe(program, () => {
-    test('shows its caption, its stored place and size, and Start focused', async () => {
+    test('shows its caption, its stored place and size, and Start focused', { timeout: kTestTimeout }, async () => {
       const session = await ProgramPage.open(browser, program);
       const { page } = session;
       assert.equal(await page.title(), kCaption);
@@ -55,7 +55,7 @@ for (const program of kPrograms) {
       await session.close();
     });
 
-    test('closing the window ends the program', async () => {
+    test('closing the window ends the program', { timeout: kTestTimeout }, async () => {
       const session = await ProgramPage.open(browser, program);
       await session.page.click('.form .close');
       await session.page.locator('.form').waitFor({ state: 'detached' });
@@ -64,7 +64,7 @@ for (const program of kPrograms) {
     });
 
     for (const key of ['Space', 'Enter', 'Escape']) {
-      test(`${key} on Start ${key === 'Escape' ? 'does nothing' : 'runs it'}`, async () => {
+      test(`${key} on Start ${key === 'Escape' ? 'does nothing' : 'runs it'}`, { timeout: kTestTimeout }, async () => {
         const session = await ProgramPage.open(browser, program);
         await session.pointerToScreenRow(450);
         await session.page.keyboard.press(key);
@@ -85,7 +85,7 @@ for (const program of kPrograms) {
       });
     }
 
-    test(`a resized window: the next run ${program === 'vorlenta5' ? 'follows' : 'keeps to'} the outer size`, async () => {
+    test(`a resized window: the next run ${program === 'vorlenta5' ? 'follows' : 'keeps to'} the outer size`, { timeout: kTestTimeout }, async () => {
       const session = await ProgramPage.open(browser, program);
       const { page } = session;
       const client = program === 'vorlenta5' ? { width: 500, height: 300 } : { width: 1050, height: 760 };
