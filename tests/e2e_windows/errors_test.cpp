@@ -11,7 +11,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/x_text.h"
-#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_fixture.h"
 #include "tests/e2e_windows/wine_session.h"
 
 namespace e2e {
@@ -53,11 +53,8 @@ std::string Sentence(std::string reason) {
   return reason + ".";
 }
 
-class ErrorBox : public ::testing::TestWithParam<Case> {
+class ErrorBox : public OnWineScreen<::testing::TestWithParam<Case>> {
  protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
-
   // Return on the box. Without a window manager Wine may spend the first key on making the new
   // box active, so a box still up after a while gets a second one. The while is long: with no
   // manager to confirm it, Wine waits two seconds for a closed window to be withdrawn.
