@@ -93,6 +93,12 @@ TEST_P(ErrorBox, SaysWhyInABoxTitledAfterTheProgramAndStartWorksAgain) {
     const auto box = desktop().WaitForWindow(c.program + ".exe", title, 10s);
     ASSERT_TRUE(box) << "X shows no window titled " << title;
     EXPECT_EQ(DecodedText(desktop().Raw(), *box, "WM_NAME"), title);
+    // Under openbox Wine at times loses the box's first painting once it is mapped: its Expose
+    // is handled, yet nothing reaches the screen until the next one (seen under load, the box's
+    // focus request lost with it). The server exposes the whole box, as uncovering it would, so
+    // that the judgement is of what Wine paints when asked rather than of that race.
+    const toolkit::Rect on_screen = desktop().ClientRect(*box);
+    desktop().ExposeArea(*box, {0, 0, on_screen.Width(), on_screen.Height()});
     EXPECT_TRUE(SeenWithin(
         5s, "error box", [&] { return desktop().Capture(desktop().ClientRect(*box)); },
         ShowsErrorIcon))
