@@ -11,7 +11,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/x_text.h"
-#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_fixture.h"
 #include "tests/e2e_windows/wine_session.h"
 
 namespace e2e {
@@ -53,11 +53,8 @@ std::string Sentence(std::string reason) {
   return reason + ".";
 }
 
-class ErrorBox : public ::testing::TestWithParam<Case> {
+class ErrorBox : public OnWineScreen<::testing::TestWithParam<Case>> {
  protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
-
   // Return on the box. Without a window manager Wine may spend the first key on making the new
   // box active, so a box still up after a while gets a second one. The while is long: with no
   // manager to confirm it, Wine waits two seconds for a closed window to be withdrawn.
@@ -96,6 +93,12 @@ TEST_P(ErrorBox, SaysWhyInABoxTitledAfterTheProgramAndStartWorksAgain) {
     const auto box = desktop().WaitForWindow(c.program + ".exe", title, 10s);
     ASSERT_TRUE(box) << "X shows no window titled " << title;
     EXPECT_EQ(DecodedText(desktop().Raw(), *box, "WM_NAME"), title);
+    // Under openbox Wine at times loses the box's first painting once it is mapped: its Expose
+    // is handled, yet nothing reaches the screen until the next one (seen under load, the box's
+    // focus request lost with it). The server exposes the whole box, as uncovering it would, so
+    // that the judgement is of what Wine paints when asked rather than of that race.
+    const toolkit::Rect on_screen = desktop().ClientRect(*box);
+    desktop().ExposeArea(*box, {0, 0, on_screen.Width(), on_screen.Height()});
     EXPECT_TRUE(SeenWithin(
         5s, "error box", [&] { return desktop().Capture(desktop().ClientRect(*box)); },
         ShowsErrorIcon))

@@ -21,7 +21,7 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/run_on_screen.h"
-#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_fixture.h"
 #include "tests/e2e_windows/wine_session.h"
 
 namespace e2e {
@@ -127,11 +127,8 @@ bool AllLinesEndInCrLf(const std::string& text) {
   return true;
 }
 
-class Installed : public ::testing::Test {
+class Installed : public OnWineScreen<> {
  protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
-
   // What the tests pass on to the next.
   static inline bool installed = false;
   static inline std::set<std::string> before;  // drive C: before the install

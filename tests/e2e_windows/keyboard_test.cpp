@@ -8,17 +8,14 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/run_on_screen.h"
-#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_fixture.h"
 #include "tests/e2e_windows/wine_session.h"
 
 namespace e2e {
 namespace {
 
-class Keyboard : public ::testing::TestWithParam<std::string> {
+class Keyboard : public OnWineScreen<::testing::TestWithParam<std::string>> {
  protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
-
   // A key for the form, with the pointer resting at screen row `y`: below row 400 a run draws
   // only its fill; above it, it goes on to the photograph.
   void PressOnTheForm(WineSession& s, unsigned long key, int y = 700) {

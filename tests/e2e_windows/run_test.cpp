@@ -8,17 +8,13 @@
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/run_on_screen.h"
-#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_fixture.h"
 #include "tests/e2e_windows/wine_session.h"
 
 namespace e2e {
 namespace {
 
-class MontageRun : public ::testing::TestWithParam<std::string> {
- protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
-};
+class MontageRun : public OnWineScreen<::testing::TestWithParam<std::string>> {};
 
 TEST_P(MontageRun, ClickShowsTheMontageWhileItRunsUntilThePointerReachesRow400) {
   WineSession s(desktop(), wine(), GetParam(), Photo::TinySolid);

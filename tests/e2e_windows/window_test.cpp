@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/x_text.h"
-#include "tests/e2e_windows/wine_screen.h"
+#include "tests/e2e_windows/wine_fixture.h"
 #include "tests/e2e_windows/wine_session.h"
 
 namespace e2e {
 namespace {
 
-class MainWindow : public ::testing::TestWithParam<std::string> {
- protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
-};
+class MainWindow : public OnWineScreen<::testing::TestWithParam<std::string>> {};
 
 TEST_P(MainWindow, ShowsTheCaptionAtTheStoredPlaceAndSizeUnderItsClassNames) {
   const std::string program = GetParam();
