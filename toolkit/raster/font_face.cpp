@@ -5,9 +5,13 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
+#include "toolkit/raster/named_face.h"
 #include "toolkit/raster/surface.h"
 
 namespace toolkit {
@@ -30,7 +34,8 @@ struct FontFace::Impl {
 namespace {
 
 // Asks fontconfig for the face it would show for `name`; with the name missing its substitution
-// rules fall back to the desktop's sans-serif face.
+// rules fall back to the desktop's sans-serif face. Only for the faces the programs do not name by
+// file, or when a named one's file is missing.
 std::pair<std::string, int> MatchFontFile(const std::string& name) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
   if (pattern == nullptr) throw std::runtime_error("fontconfig cannot parse font name " + name);
@@ -67,9 +72,45 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
   return cp;
 }
 
+// A broken install (fonts-wine removed) still shows every text, in another face, and says so once
+// for each file it misses rather than at every text.
+void ReportMissingFace(const std::string& family, const std::string& reason) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  const std::lock_guard lock(mutex);
+  if (!reported.insert(reason).second) return;
+  std::fprintf(stderr, "%s: cannot read the face %s (%s); its texts are drawn in the nearest face "
+               "fontconfig has\n", program_invocation_short_name, family.c_str(), reason.c_str());
+}
+
+// Scales an outline face so that a negative height is its em, a positive one its whole cell
+// (ascent plus descent).
+void SizeOutline(FT_Face face, int height) {
+  if (height < 0) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-height));
+    return;
+  }
+  const long cell = static_cast<long>(face->ascender) - face->descender;
+  const long em = cell > 0 ? static_cast<long>(height) * face->units_per_EM / cell : height;
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
+}
+
+// The strike drawn for that height, or the nearest one: a bitmap face has only the sizes it was
+// drawn in.
+FT_Face OpenNamedFace(FT_Library library, const std::string& file, int height) {
+  FT_Face face = OpenFace(library, file, FindStrike(library, file, height));
+  FT_Select_Size(face, 0);
+  SelectStrikeCharmap(face);
+  return face;
+}
+
 }  // namespace
 
-FontFace::FontFace(const std::string& name, int height) : name_(name), height_(height) {}
+FontFace::FontFace(const std::string& name, int height)
+    : FontFace(name, height, kNamedFaceFolder) {}
+
+FontFace::FontFace(const std::string& name, int height, std::string named_face_folder)
+    : name_(name), height_(height), named_face_folder_(std::move(named_face_folder)) {}
 
 FontFace::~FontFace() = default;
 
@@ -78,20 +119,20 @@ FontFace::~FontFace() = default;
 FontFace::Impl& FontFace::Loaded() {
   if (impl_) return *impl_;
   auto impl = std::make_unique<Impl>();
-  const auto [file, index] = MatchFontFile(name_);
   if (FT_Init_FreeType(&impl->library) != 0) throw std::runtime_error("FreeType did not start");
-  if (FT_New_Face(impl->library, file.c_str(), index, &impl->face) != 0) {
-    throw std::runtime_error("FreeType cannot open " + file);
+  if (const auto file = FileOfNamedFace(name_, named_face_folder_)) {
+    try {
+      impl->face = OpenNamedFace(impl->library, *file, height_);
+    } catch (const std::runtime_error& e) {
+      ReportMissingFace(name_, e.what());
+    }
+  }
+  if (impl->face == nullptr) {
+    const auto [file, index] = MatchFontFile(name_);
+    impl->face = OpenFace(impl->library, file, index);
+    SizeOutline(impl->face, height_);
   }
   FT_Face face = impl->face;
-  if (height_ < 0) {
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-height_));
-  } else {
-    // A positive height is the whole cell, ascent plus descent.
-    const long cell = static_cast<long>(face->ascender) - face->descender;
-    const long em = cell > 0 ? static_cast<long>(height_) * face->units_per_EM / cell : height_;
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1L, em)));
-  }
   impl->ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
   impl->descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
   impl_ = std::move(impl);
@@ -102,7 +143,8 @@ TSize FontFace::Extent(const std::string& utf8) {
   const Impl& impl = Loaded();
   int width = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    if (FT_Load_Char(impl.face, NextCodePoint(utf8, i), FT_LOAD_TARGET_MONO) == 0) {
+    if (FT_Load_Char(impl.face, CharCode(impl.face, NextCodePoint(utf8, i)), FT_LOAD_TARGET_MONO) ==
+        0) {
       width += static_cast<int>(impl.face->glyph->advance.x >> 6);
     }
   }
@@ -117,7 +159,7 @@ Rect FontFace::Draw(Surface& surface, int x, int y, const std::string& utf8, TCo
   Rect changed{x, y, x, y + impl.ascent + impl.descent};
   for (std::size_t i = 0; i < utf8.size();) {
     const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
-    if (FT_Load_Char(impl.face, NextCodePoint(utf8, i), flags) != 0) continue;
+    if (FT_Load_Char(impl.face, CharCode(impl.face, NextCodePoint(utf8, i)), flags) != 0) continue;
     const FT_GlyphSlot glyph = impl.face->glyph;
     const FT_Bitmap& bitmap = glyph->bitmap;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO && bitmap.pitch > 0) {

@@ -1,7 +1,8 @@
 #pragma once
-// A font face found through fontconfig and rendered with FreeType, as 1-bit glyphs: the classic
-// desktop draws its dialog font without anti-aliasing, and exact colours keep the window and the
-// offscreen renderer byte-identical.
+// A font face rendered with FreeType as 1-bit glyphs: the classic desktop draws its dialog font
+// without anti-aliasing, and exact colours keep the window and the offscreen renderer
+// byte-identical. The faces the programs name (named_face.h) are read from their files; any other
+// name is fontconfig's to resolve.
 
 #include <memory>
 #include <string>
@@ -15,10 +16,12 @@ class Surface;
 
 class FontFace {
  public:
-  // height < 0: character height in pixels; height > 0: cell height; fontconfig picks the nearest
-  // available face when `name` is not installed. The face is looked up and opened when text is
-  // first measured or drawn, which throws if no face can be.
+  // height < 0: character height in pixels; height > 0: cell height. A named face is read from
+  // `named_face_folder`; missing there, or for another name, fontconfig picks the nearest face
+  // installed. The face is looked up and opened when text is first measured or drawn, which
+  // throws if no face can be.
   FontFace(const std::string& name, int height);
+  FontFace(const std::string& name, int height, std::string named_face_folder);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -37,6 +40,7 @@ class FontFace {
 
   std::string name_;
   int height_;
+  std::string named_face_folder_;
   std::unique_ptr<Impl> impl_;  // once loaded
 };
 
