@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tests/e2e/session.h"
+#include "tests/face/strike_reference.h"
 
 namespace e2e {
 
@@ -100,6 +101,23 @@ bool ShowsCaption(const toolkit::Pixmap& client) {
 
 toolkit::Rect CornerTextArea(const RunGeometry& g) {
   return {g.corner_text.x, g.corner_text.y, g.corner_text.x + 24, g.corner_text.y + 16};
+}
+
+int CornerTextDifferences(const toolkit::Pixmap& client, const RunGeometry& g) {
+  static const toolkit::Pixmap strike = face_reference::StrikeCell("qo");
+  const toolkit::TPoint at = g.corner_text;
+  if (at.x < 0 || at.y < 0 || at.x + strike.Width() > client.Width() ||
+      at.y + strike.Height() > client.Height()) {
+    return -1;
+  }
+  int differences = 0;
+  for (int y = 0; y < strike.Height(); ++y) {
+    for (int x = 0; x < strike.Width(); ++x) {
+      const bool ink = strike.At(x, y) == face_reference::kInk;
+      differences += client.At(at.x + x, at.y + y) != (ink ? toolkit::RGB(0, 0, 0) : kFill);
+    }
+  }
+  return differences;
 }
 
 std::vector<toolkit::Rect> Unjudged(const RunGeometry& g) {

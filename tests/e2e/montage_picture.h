@@ -47,6 +47,10 @@ Verdict Judge(const toolkit::Pixmap& client, const RunGeometry& g, int frames,
               const std::vector<toolkit::Rect>& ignore);
 // The room the corner text's ink takes at most.
 toolkit::Rect CornerTextArea(const RunGeometry& g);
+// The pixels of the corner text's cell that are not "qo" as the form's face draws it, black exactly
+// where its 13-pixel strike sets a pixel and the fill elsewhere; -1 when the cell is not wholly in
+// the capture. The fill must not have been stamped over there.
+int CornerTextDifferences(const toolkit::Pixmap& client, const RunGeometry& g);
 // What a judge of a finished run leaves out: Start, a control of its own, and the corner text.
 std::vector<toolkit::Rect> Unjudged(const RunGeometry& g);
 

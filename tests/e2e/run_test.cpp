@@ -77,6 +77,11 @@ TEST_P(MontageRun, SpaceWithThePointerLowDrawsOnlyTheFillAndTheCornerText) {
   const bool text_visible = Contains({0, 0, client.Width(), client.Height()}, text.left, text.top);
   EXPECT_TRUE(after.Holds(Shows(after, text, toolkit::RGB(0, 0, 0)) == text_visible))
       << (text_visible ? "no corner text" : "a corner text outside the window");
+  if (text_visible) {
+    const int differences = CornerTextDifferences(after, g);
+    EXPECT_TRUE(after.Holds(differences == 0))
+        << differences << " pixels of the corner text are not \"qo\" in the form's face";
+  }
 
   // Covering and uncovering shows the plain window again: nothing of the drawing is kept.
   const toolkit::Rect covered{0, 0, 320, 240};
