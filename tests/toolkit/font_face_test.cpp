@@ -31,8 +31,8 @@ TEST(FormFaceTest, DrawsTheThirteenPixelStrikeOfItsFile) {
     const Surface seen = Drawn(face, text, pad);
     for (int y = 0; y < seen.Height(); ++y) {
       for (int x = 0; x < seen.Width(); ++x) {
-        const bool in_cell = x >= pad && x < pad + expected.Width() && y >= pad &&
-                             y < pad + expected.Height();
+        const bool in_cell =
+            x >= pad && x < pad + expected.Width() && y >= pad && y < pad + expected.Height();
         const TColor want = in_cell ? expected.At(x - pad, y - pad) : kPaper;
         ASSERT_EQ(seen.At(x, y), want) << text << " at " << x << "," << y;
       }
@@ -49,9 +49,9 @@ struct HeightCase {
 // The strikes are 13, 16 and 20 pixels with 2, 3 and 4 of internal leading; other heights take the
 // nearest strike, the smaller on a tie.
 constexpr HeightCase kHeightCases[] = {
-    {"EightPoints", -11, 13}, {"TenPoints", -13, 16},  {"TwelvePoints", -16, 20},
-    {"CellThirteen", 13, 13}, {"CellTwenty", 20, 20},  {"Tiny", -4, 13},
-    {"Between", -12, 13},     {"Huge", -30, 20},       {"CellBetween", 18, 16},
+    {"EightPoints", -11, 13}, {"TenPoints", -13, 16}, {"TwelvePoints", -16, 20},
+    {"CellThirteen", 13, 13}, {"CellTwenty", 20, 20}, {"Tiny", -4, 13},
+    {"Between", -12, 13},     {"Huge", -30, 20},      {"CellBetween", 18, 16},
 };
 
 class FormFaceHeightTest : public testing::TestWithParam<HeightCase> {};

@@ -79,8 +79,10 @@ void ReportMissingFace(const std::string& family, const std::string& reason) {
   static std::set<std::string> reported;
   const std::lock_guard lock(mutex);
   if (!reported.insert(reason).second) return;
-  std::fprintf(stderr, "%s: cannot read the face %s (%s); its texts are drawn in the nearest face "
-               "fontconfig has\n", program_invocation_short_name, family.c_str(), reason.c_str());
+  std::fprintf(stderr,
+               "%s: cannot read the face %s (%s); its texts are drawn in the nearest face "
+               "fontconfig has\n",
+               program_invocation_short_name, family.c_str(), reason.c_str());
 }
 
 // Scales an outline face so that a negative height is its em, a positive one its whole cell

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -75,7 +75,8 @@ long FindStrike(FT_Library library, const std::string& file, int height) {
     const bool strike = FT_Get_WinFNT_Header(face, &header) == 0;
     FT_Done_Face(face);
     if (!strike) throw std::runtime_error(file + ": not a Windows bitmap font");
-    const int size = height < 0 ? header.pixel_height - header.internal_leading : header.pixel_height;
+    const int size =
+        height < 0 ? header.pixel_height - header.internal_leading : header.pixel_height;
     const int distance = std::abs(size - wanted);
     // Strikes come smallest first, so a tie keeps the smaller one.
     if (nearest < 0 || distance < nearest_distance) {

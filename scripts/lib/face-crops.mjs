@@ -1,0 +1,86 @@
+// Puts close-ups of the corner text side by side, each pixel an 8 × 8 block, with a white gap
+// between them: the same text as each edition drew it, for the eye to compare.
+//
+//   node scripts/lib/face-crops.mjs OUT.png CROP.png[@X,Y,W,H]...   (scripts/face-crops runs it)
+// A crop given with @X,Y,W,H is that part of its picture.
+
+import fs from 'node:fs';
+import zlib from 'node:zlib';
+
+import { decodePng } from '../../tests/web/png.mjs';
+
+const kScale = 8;
+const kGap = 2;  // in the crops' pixels
+
+// Standard CRC-32, as PNG's chunks carry it.
+const kCrcTable = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = kCrcTable[(c ^ byte) & 255] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, data) {
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(body));
+  return Buffer.concat([length, body, crc]);
+}
+
+// 8-bit RGB, every row unfiltered.
+function encodePng(width, height, rgb) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  const rows = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; y++) {
+    rgb.copy(rows, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
+  }
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', zlib.deflateSync(rows)),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+}
+
+function readCrop(argument) {
+  const [file, part] = argument.split('@');
+  const picture = decodePng(fs.readFileSync(file));
+  if (part === undefined) return picture;
+  const [x, y, width, height] = part.split(',').map(Number);
+  if (![x, y, width, height].every(Number.isInteger) || x < 0 || y < 0 ||
+      x + width > picture.width || y + height > picture.height) {
+    throw new Error(`face-crops: ${part} is not a part of ${file} (${picture.width} × ${picture.height})`);
+  }
+  return { width, height, at: (px, py) => picture.at(x + px, y + py) };
+}
+
+const [out, ...inputs] = process.argv.slice(2);
+if (!out || inputs.length === 0) {
+  console.error('usage: node scripts/lib/face-crops.mjs OUT.png CROP.png[@X,Y,W,H]...');
+  process.exit(2);
+}
+const crops = inputs.map(readCrop);
+const width = crops.reduce((sum, c) => sum + c.width, 0) + kGap * (crops.length + 1);
+const height = Math.max(...crops.map((c) => c.height)) + 2 * kGap;
+const sheet = Buffer.alloc(width * kScale * height * kScale * 3, 255);
+let left = kGap;
+for (const crop of crops) {
+  for (let y = 0; y < crop.height * kScale; y++) {
+    for (let x = 0; x < crop.width * kScale; x++) {
+      const colour = crop.at(Math.floor(x / kScale), Math.floor(y / kScale));
+      const i = ((kGap * kScale + y) * width * kScale + left * kScale + x) * 3;
+      sheet.set([colour >> 16, (colour >> 8) & 255, colour & 255], i);
+    }
+  }
+  left += crop.width + kGap;
+}
+fs.writeFileSync(out, encodePng(width * kScale, height * kScale, sheet));
