@@ -101,8 +101,13 @@ void SizeOutline(FT_Face face, int height) {
 // drawn in.
 FT_Face OpenNamedFace(FT_Library library, const std::string& file, int height) {
   FT_Face face = OpenFace(library, file, FindStrike(library, file, height));
-  FT_Select_Size(face, 0);
-  SelectStrikeCharmap(face);
+  try {
+    FT_Select_Size(face, 0);
+    SelectStrikeCharmap(face);
+  } catch (...) {
+    FT_Done_Face(face);
+    throw;
+  }
   return face;
 }
 
