@@ -19,9 +19,12 @@ export function strikeCell(text) {
 }
 
 // Asserts that `shot` shows `cell` with its top-left corner at (x, y): `ink` exactly where the
-// strike sets a pixel and `paper` everywhere else in it and in a ring `margin` pixels wide round
-// it. When it does not, says where, with both drawn as text: # ink, . paper, ? anything else.
+// strike sets a pixel and paper everywhere else in it and in a ring `margin` pixels wide round it.
+// `paper` is a colour, or for a shaded ground (a themed button's gradient, which the browser
+// dithers) a test of a colour. When it does not, says where, with both drawn as text: # ink,
+// . paper, ? anything else.
 export function checkCellAt(shot, cell, x, y, { ink, paper, margin = 2 }) {
+  const isPaper = typeof paper === 'function' ? paper : (c) => c === paper;
   const seen = [];
   const wanted = [];
   let first = null;
@@ -30,11 +33,11 @@ export function checkCellAt(shot, cell, x, y, { ink, paper, margin = 2 }) {
     let wantedRow = '';
     for (let column = -margin; column < cell.width + margin; column++) {
       const inCell = column >= 0 && row >= 0 && column < cell.width && row < cell.height;
-      const want = inCell && cell.ink(column, row) ? ink : paper;
+      const wantInk = inCell && cell.ink(column, row);
       const at = shot.at(x + column, y + row);
-      seenRow += at === ink ? '#' : at === paper ? '.' : '?';
-      wantedRow += want === ink ? '#' : '.';
-      if (at !== want && !first) first = { column, row, at };
+      seenRow += at === ink ? '#' : isPaper(at) ? '.' : '?';
+      wantedRow += wantInk ? '#' : '.';
+      if ((wantInk ? at !== ink : !isPaper(at)) && !first) first = { column, row, at };
     }
     seen.push(seenRow);
     wanted.push(wantedRow);

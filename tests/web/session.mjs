@@ -96,6 +96,19 @@ export class ProgramPage {
     await this.page.mouse.up();
   }
 
+  // The faces the browser drew the text of the first element `selector` matches with: each one's
+  // family, whether the page brought it (a web font) and how many glyphs it gave.
+  async fontsOf(selector) {
+    this.devTools ||= await this.page.context().newCDPSession(this.page);
+    await this.devTools.send('DOM.enable');
+    await this.devTools.send('CSS.enable');
+    const { root } = await this.devTools.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await this.devTools.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    if (!nodeId) throw new Error(`${this.program}: no ${selector} in the page`);
+    const { fonts } = await this.devTools.send('CSS.getPlatformFontsForNode', { nodeId });
+    return fonts.map(({ familyName, isCustomFont, glyphCount }) => ({ familyName, isCustomFont, glyphCount }));
+  }
+
   busy() { return this.page.locator('.form').evaluate((e) => e.getAttribute('aria-busy') === 'true'); }
 
   waitUntil(condition, what, timeout) { return waitUntil(condition, `${this.program}: ${what}`, timeout); }

@@ -1,8 +1,11 @@
 #include "toolkit/strike/tool/strike_reading.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/raster/named_face.h"
+
+#include FT_WINFONTS_H
 
 namespace strike_tool {
 
@@ -65,6 +68,12 @@ ReadStrike ReadStrikeOf(const std::string& file, int height) {
   // The cell as the raster measures it.
   strike.ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
   strike.height = strike.ascent + static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+  FT_WinFNT_HeaderRec header{};
+  if (FT_Get_WinFNT_Header(face, &header) != 0) throw std::runtime_error(file + ": not a strike");
+  strike.em = header.pixel_height - header.internal_leading;
+  const auto* copyright = reinterpret_cast<const char*>(header.copyright);
+  strike.copyright.assign(copyright,
+                          std::find(copyright, copyright + sizeof header.copyright, '\0'));
   // A character the face has no code for is asked for as code 0, which must then be missing too:
   // every such character draws the one default glyph.
   if (FT_Get_Char_Index(face, 0) != 0) {

@@ -12,8 +12,10 @@ namespace strike_tool {
 
 struct ReadStrike {
   std::string family;
+  std::string copyright;  // the face's own line, as its file has it
   int height = 0;
   int ascent = 0;
+  int em = 0;  // the character height: the cell less its internal leading, as Windows sizes a font
   std::vector<toolkit::StrikeGlyph> glyphs;  // by code point
   toolkit::StrikeGlyph missing{};
   std::vector<std::uint8_t> bits;

@@ -1,7 +1,8 @@
-// strike_tool FACE_FILE HEIGHT TABLE_NAME TABLE.cpp
+// strike_tool FACE_FILE HEIGHT TABLE_NAME TABLE.cpp [WEB_FONT.ttf]
 // Writes the strike of the bitmap face FACE_FILE that the raster draws a font of HEIGHT with (as
 // a Windows font request has it: negative for the character height) as a C++ table named
-// TABLE_NAME, for a platform that draws it without the file.
+// TABLE_NAME, for a platform that draws it without the file, and as a TrueType font of its pixels
+// for a browser page's own text.
 
 #include <charconv>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "toolkit/strike/tool/strike_reading.h"
 #include "toolkit/strike/tool/table_writer.h"
+#include "toolkit/strike/tool/web_font_writer.h"
 
 namespace {
 
@@ -42,8 +44,9 @@ int Height(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: strike_tool FACE_FILE HEIGHT TABLE_NAME TABLE.cpp\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: strike_tool FACE_FILE HEIGHT TABLE_NAME TABLE.cpp [WEB_FONT.ttf]\n");
     return 2;
   }
   try {
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     strike_tool::WriteTable(table, strike, argv[3],
                             std::filesystem::path(face_file).filename().string());
     WriteFile(argv[4], table.str());
+    if (argc == 6) WriteFile(argv[5], strike_tool::WebFont(strike));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "strike_tool: %s\n", e.what());
     return 1;
