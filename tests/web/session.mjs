@@ -14,7 +14,7 @@ import { decodePng } from './png.mjs';
 export const kPhotoFileName = 'Quarvelinoth.bmp';
 export const kCaption = 'Montage graphique multicoloré avec une photographie de base';
 
-function required(variable) {
+export function required(variable) {
   const value = process.env[variable];
   if (!value) throw new Error(`${variable} is not set: run the tests through ctest`);
   return value;
@@ -83,6 +83,30 @@ export class ProgramPage {
       const r = e.getBoundingClientRect();
       return { left: r.left, top: r.top, width: r.width, height: r.height };
     });
+  }
+
+  // Drags the window's bottom-right corner until its client area is `width` × `height`.
+  async resizeClient({ width, height }) {
+    const client = await this.rectOf('.form .client');
+    const corner = await this.rectOf('.form .edge.corner');
+    const from = { x: corner.left + corner.width / 2, y: corner.top + corner.height / 2 };
+    await this.page.mouse.move(from.x, from.y);
+    await this.page.mouse.down();
+    await this.page.mouse.move(from.x + width - client.width, from.y + height - client.height, { steps: 5 });
+    await this.page.mouse.up();
+  }
+
+  // The faces the browser drew the text of the first element `selector` matches with: each one's
+  // family, whether the page brought it (a web font) and how many glyphs it gave.
+  async fontsOf(selector) {
+    this.devTools ||= await this.page.context().newCDPSession(this.page);
+    await this.devTools.send('DOM.enable');
+    await this.devTools.send('CSS.enable');
+    const { root } = await this.devTools.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await this.devTools.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    if (!nodeId) throw new Error(`${this.program}: no ${selector} in the page`);
+    const { fonts } = await this.devTools.send('CSS.getPlatformFontsForNode', { nodeId });
+    return fonts.map(({ familyName, isCustomFont, glyphCount }) => ({ familyName, isCustomFont, glyphCount }));
   }
 
   busy() { return this.page.locator('.form').evaluate((e) => e.getAttribute('aria-busy') === 'true'); }

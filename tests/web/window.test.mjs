@@ -89,13 +89,7 @@ for (const program of kPrograms) {
       const session = await ProgramPage.open(browser, program);
       const { page } = session;
       const client = program === 'vorlenta5' ? { width: 500, height: 300 } : { width: 1050, height: 760 };
-      const corner = await session.rectOf('.form .edge.corner');
-      const from = { x: corner.left + corner.width / 2, y: corner.top + corner.height / 2 };
-      await page.mouse.move(from.x, from.y);
-      await page.mouse.down();
-      await page.mouse.move(from.x + client.width - kClient[program].width,
-                            from.y + client.height - kClient[program].height, { steps: 5 });
-      await page.mouse.up();
+      await session.resizeClient(client);
       const shown = await session.rectOf('.form .client');
       assert.deepEqual({ width: shown.width, height: shown.height }, client);
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Start');

@@ -18,6 +18,7 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.bmp': 'image/bmp',
   '.png': 'image/png',
+  '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
 };
 

@@ -41,9 +41,8 @@ int vorlenta_pointer_y();
 
 // The client area's canvas.
 void vorlenta_fill_rect(int x, int y, int width, int height, std::uint32_t colour);
-void vorlenta_fill_text(int x, int y, const char* utf8, const char* css_font, std::uint32_t colour,
-                        int has_background, std::uint32_t background);
-void vorlenta_measure_text(const char* utf8, const char* css_font, int* width_height);
+// `count` runs of pixels, each three numbers (x, y, width) counted from (x, y), one pixel high.
+void vorlenta_fill_runs(int x, int y, const std::int32_t* runs, int count, std::uint32_t colour);
 void vorlenta_put_pixels(int x, int y, int width, int height, const std::uint32_t* pixels);
 
 // Files of the page's folder: a handle above 0, or minus the error code.

@@ -193,30 +193,14 @@ mergeInto(LibraryManager.library, {
     context.fillRect(x, y, width, height);
   },
 
-  vorlenta_fill_text__deps: ['$VorlentaPage'],
-  vorlenta_fill_text: function (x, y, text, font, colour, hasBackground, background) {
+  // A text's ink, row by row, as whole pixels: a glyph drawn by the browser would be its face.
+  vorlenta_fill_runs__deps: ['$VorlentaPage'],
+  vorlenta_fill_runs: function (x, y, runs, count, colour) {
     const context = VorlentaPage.context;
-    context.font = UTF8ToString(font);
-    const string = UTF8ToString(text);
-    const metrics = context.measureText(string);
-    if (hasBackground) {
-      context.fillStyle = VorlentaPage.colour(background);
-      context.fillRect(x, y, Math.ceil(metrics.width),
-                       Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent));
-    }
     context.fillStyle = VorlentaPage.colour(colour);
-    context.textBaseline = 'alphabetic';
-    context.fillText(string, x, y + Math.round(metrics.fontBoundingBoxAscent));
-  },
-
-  // Writes the text's cell width and height to size[0] and size[1].
-  vorlenta_measure_text__deps: ['$VorlentaPage'],
-  vorlenta_measure_text: function (text, font, size) {
-    const context = VorlentaPage.context || new OffscreenCanvas(1, 1).getContext('2d');
-    context.font = UTF8ToString(font);
-    const metrics = context.measureText(UTF8ToString(text));
-    HEAP32[size >> 2] = Math.ceil(metrics.width);
-    HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    for (let i = 0, at = runs >> 2; i < count; i++, at += 3) {
+      context.fillRect(x + HEAP32[at], y + HEAP32[at + 1], HEAP32[at + 2], 1);
+    }
   },
 
   // Only the part on the canvas is copied: a dropped photograph may be far larger than the window.

@@ -1,9 +1,15 @@
 #include "toolkit/platform/web/page_canvas_device.h"
 
+#include <vector>
+
 #include "toolkit/platform/web/bridge.h"
-#include "toolkit/platform/web/css_font.h"
+#include "toolkit/platform/web/form_strike.h"
+#include "toolkit/strike/strike_text.h"
 
 namespace toolkit {
+
+// The bridge reads the runs as the triples they are.
+static_assert(sizeof(InkRun) == 3 * sizeof(std::int32_t));
 
 void PageCanvasDevice::Rectangle(const Rect& r, TColor pen, std::optional<TColor> fill) {
   const int width = r.Width();
@@ -18,14 +24,17 @@ void PageCanvasDevice::Rectangle(const Rect& r, TColor pen, std::optional<TColor
 
 void PageCanvasDevice::PaintText(int x, int y, const std::string& utf8, const TFont& font,
                                  std::optional<TColor> background) {
-  vorlenta_fill_text(x, y, utf8.c_str(), CssFont(font.Name, font.Height).c_str(), font.Color,
-                     background.has_value() ? 1 : 0, background.value_or(0));
+  if (background) {
+    const TSize cell = StrikeExtent(kFormStrike, utf8);
+    vorlenta_fill_rect(x, y, cell.cx, cell.cy, *background);
+  }
+  const std::vector<InkRun> runs = StrikeInk(kFormStrike, utf8);
+  vorlenta_fill_runs(x, y, reinterpret_cast<const std::int32_t*>(runs.data()),
+                     static_cast<int>(runs.size()), font.Color);
 }
 
-TSize PageCanvasDevice::MeasureText(const std::string& utf8, const TFont& font) {
-  int size[2] = {0, 0};
-  vorlenta_measure_text(utf8.c_str(), CssFont(font.Name, font.Height).c_str(), size);
-  return {size[0], size[1]};
+TSize PageCanvasDevice::MeasureText(const std::string& utf8, const TFont& /*font*/) {
+  return StrikeExtent(kFormStrike, utf8);
 }
 
 void PageCanvasDevice::PaintPixels(int x, int y, const Pixmap& pixels) {

@@ -57,7 +57,9 @@ export class FormWindow {
   addButton({ id, left, top, width, height, caption }) {
     const button = element('button', 'control');
     button.type = 'button';
-    button.textContent = caption;
+    const label = element('span', 'label');
+    label.textContent = caption;
+    button.append(label);
     Object.assign(button.style, {
       left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px', font: 'inherit',
     });
@@ -82,6 +84,7 @@ export class FormWindow {
   // Puts the window on the desktop and hands over its client area's canvas.
   show(desktop) {
     desktop.append(this.element);
+    for (const button of this.controls.values()) placeLabel(button);
     return this.surface.transferControlToOffscreen();
   }
 
@@ -130,6 +133,17 @@ function element(tag, className) {
   const made = document.createElement(tag);
   made.className = className;
   return made;
+}
+
+// A button's caption, its text cell centred in the button as the desktop's toolkit centres it,
+// rounded down to whole pixels: a browser centres it on half pixels too, where it smooths the
+// strike's glyphs. Laid out once the face is loaded, as the cell is the face's.
+function placeLabel(button) {
+  const label = button.querySelector('.label');
+  const box = button.getBoundingClientRect();
+  const cell = label.getBoundingClientRect();
+  label.style.left = Math.floor((box.width - cell.width) / 2) - button.clientLeft + 'px';
+  label.style.top = Math.floor((box.height - cell.height) / 2) - button.clientTop + 'px';
 }
 
 // When an input was made, on the clock the program's worker reads too.

@@ -8,11 +8,29 @@ import { FormWindow } from './form_window.js';
 const name = document.documentElement.dataset.program;
 const desktop = document.getElementById('desktop');
 const status = document.getElementById('status');
+const face = document.getElementById('face');
 const worker = new Worker(name + '.js');
 const send = (message, transfer) => worker.postMessage(message, transfer || []);
 
 let program = null;
 let form = null;
+let faceLoaded = null;
+
+// The window shows once the form's face (page.css) is loaded, so that its texts never show first
+// in another face and its captions are laid out in this one. A face that does not load leaves the
+// browser's sans-serif, and the page says so.
+async function loadFace(font) {
+  let loaded = [];
+  try {
+    loaded = await document.fonts.load(font);
+  } catch {
+    // A file that did not arrive rejects the load; one that is no font leaves the list empty.
+  }
+  if (loaded.length === 0) {
+    face.textContent = `The form's face (sserife.ttf) did not load: the window's texts are in the ` +
+      `browser's sans-serif.`;
+  }
+}
 
 worker.addEventListener('message', async (event) => {
   const message = event.data;
@@ -22,6 +40,7 @@ worker.addEventListener('message', async (event) => {
       break;
     case 'form':
       form = new FormWindow(message, program, send);
+      faceLoaded = loadFace(message.font);
       break;
     case 'caption':
       form.setCaption(message.caption);
@@ -30,6 +49,7 @@ worker.addEventListener('message', async (event) => {
       form.addButton(message);
       break;
     case 'show': {
+      await faceLoaded;
       const canvas = form.show(desktop);
       send({ type: 'shown', canvas, sizes: form.sizes() }, [canvas]);
       break;
