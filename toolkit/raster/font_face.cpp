@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "toolkit/core/utf8.h"
 #include "toolkit/raster/named_face.h"
 #include "toolkit/raster/surface.h"
 
@@ -55,21 +56,6 @@ std::pair<std::string, int> MatchFontFile(const std::string& name) {
   std::pair<std::string, int> found{reinterpret_cast<const char*>(file), index};
   FcPatternDestroy(match);
   return found;
-}
-
-// Decodes one code point and advances i; malformed sequences yield U+FFFD.
-char32_t NextCodePoint(const std::string& s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i++);
-  if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0 || i + extra > s.size()) return U'\uFFFD';
-  char32_t cp = lead & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if ((byte(i) & 0xC0) != 0x80) return U'\uFFFD';
-    cp = cp << 6 | (byte(i++) & 0x3F);
-  }
-  return cp;
 }
 
 // A broken install (fonts-wine removed) still shows every text, in another face, and says so once

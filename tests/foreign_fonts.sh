@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command (a browser test) on a machine whose fontconfig answers every family with another
-# face, as a desktop full of other fonts may: what the page draws must not change. The
-# configuration sees Wine's folder too, so even a face fontconfig could call "MS Sans Serif" is not
-# what it gives.
+# Runs a command (the text tests, a browser test) on a machine whose fontconfig answers every family
+# with another face, as a desktop full of other fonts may: what the programs draw must not change.
+# The configuration sees Wine's folder too, so even a face fontconfig could call "MS Sans Serif" is
+# not what it gives.
 #   foreign_fonts.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 work=$(mktemp -d)
