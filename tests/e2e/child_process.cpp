@@ -11,14 +11,23 @@
 
 namespace e2e {
 
-ChildProcess::ChildProcess(const Options& options) {
+ChildProcess::ChildProcess(const Options& options) : output_(options.output) {
   if (options.argv.empty()) throw std::invalid_argument("no program to start");
   std::vector<char*> argv;
   for (const auto& arg : options.argv) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // Opened here, so that a file that cannot be written fails the test rather than the child.
+  const int output =
+      output_.empty() ? -1 : open(output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (!output_.empty() && output < 0) {
+    throw std::runtime_error("cannot write " + output_.string());
+  }
 
   pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ < 0) {
+    if (output >= 0) close(output);
+    throw std::runtime_error("fork failed");
+  }
   if (pid_ == 0) {
     // Its own process group, so stopping it also stops anything it started.
     setpgid(0, 0);
@@ -26,7 +35,10 @@ ChildProcess::ChildProcess(const Options& options) {
       _exit(126);
     }
     for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
-    if (options.quiet) {
+    if (output >= 0) {
+      dup2(output, STDOUT_FILENO);
+      dup2(output, STDERR_FILENO);
+    } else if (options.quiet) {
       const int null = open("/dev/null", O_RDWR);
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
@@ -35,6 +47,7 @@ ChildProcess::ChildProcess(const Options& options) {
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  if (output >= 0) close(output);
 }
 
 ChildProcess::~ChildProcess() { Stop(); }

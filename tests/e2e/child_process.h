@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ class ChildProcess {
     std::map<std::string, std::string> env;  // added to the test's environment
     int keep_fd = -1;                        // a descriptor the child inherits, e.g. for -displayfd
     bool quiet = true;                       // output to /dev/null
+    std::filesystem::path output;            // not empty: output to this file instead
   };
 
   explicit ChildProcess(const Options& options);
@@ -28,6 +30,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   pid_t Pid() const { return pid_; }
+  // The file its output goes to; empty when it has none.
+  const std::filesystem::path& Output() const { return output_; }
   bool Running();
   // The exit status once the child has ended by itself within `limit`; nullopt if it still runs.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit);
@@ -35,6 +39,7 @@ class ChildProcess {
 
  private:
   pid_t pid_ = -1;
+  std::filesystem::path output_;
   std::optional<int> status_;
 };
 

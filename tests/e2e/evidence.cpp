@@ -39,17 +39,17 @@ std::string FileNamePart(std::string text) {
   return text;
 }
 
-// A new file for the running test's capture `label`: a label met again in the same test (a loop's
-// second turn) gets a number rather than the first one's file.
-fs::path NewFile(const std::string& label) {
+// A new file for the running test's capture `label`, of type `extension`: a label met again in the
+// same test (a loop's second turn) gets a number rather than the first one's file.
+fs::path NewFile(const std::string& label, const std::string& extension = ".png") {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string stem = FileNamePart(
       (test ? std::string(test->test_suite_name()) + "." + test->name() : "outside_a_test") + "-" +
       label);
   static std::set<fs::path> taken;
-  fs::path file = EvidenceFolder() / (stem + ".png");
+  fs::path file = EvidenceFolder() / (stem + extension);
   for (int n = 2; !taken.insert(file).second; ++n) {
-    file = EvidenceFolder() / (stem + "-" + std::to_string(n) + ".png");
+    file = EvidenceFolder() / (stem + "-" + std::to_string(n) + extension);
   }
   return file;
 }
@@ -105,6 +105,16 @@ std::string Shot::Saved() const {
   std::vector<std::reference_wrapper<const Shot>> all{seen};
   all.insert(all.end(), beside.begin(), beside.end());
   return FailureSaving(all);
+}
+
+std::string Kept(const fs::path& file, const std::string& label) {
+  try {
+    const fs::path kept = NewFile(label, ".txt");
+    fs::copy_file(file, kept);
+    return kept.string();
+  } catch (const std::exception& e) {
+    return "not kept: " + std::string(e.what());
+  }
 }
 
 }  // namespace e2e

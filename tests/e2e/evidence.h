@@ -1,11 +1,13 @@
 #pragma once
 // What a failing end-to-end assertion leaves behind: the capture it judged, written as PNG beside
 // the test program, in e2e-evidence/<program>/<suite>.<test>-<label>.png, and named in the failure
-// message. The Linux and the Windows suites judge the screen through these alone.
+// message. The Linux and the Windows suites judge the screen through these alone. Beside the
+// captures, what a failing test's programs printed, kept the same way.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -43,5 +45,9 @@ using Shots = std::initializer_list<std::reference_wrapper<const Shot>>;
                                       const std::function<toolkit::Pixmap()>& capture,
                                       const std::function<bool(const toolkit::Pixmap&)>& judge,
                                       Shots beside = {});
+
+// Copies `file` into the running test's evidence as <suite>.<test>-<label>.txt: its name, or a
+// description of the error if it could not be kept.
+std::string Kept(const std::filesystem::path& file, const std::string& label);
 
 }  // namespace e2e

@@ -103,7 +103,8 @@ Wine::Wine(const std::filesystem::path& build, const std::string& display_name)
   const std::filesystem::path held = scratch_ / "desktop-held.txt";
   std::vector<std::string> argv = WineCommand("window_reader");
   argv.insert(argv.end(), {WindowsPath(held), "hold", "-"});
-  desktop_holder_ = std::make_unique<ChildProcess>(e2e::Command(argv, Environment()));
+  desktop_holder_ = std::make_unique<ChildProcess>(Printing(argv, "desktop"));
+  outputs_.clear();  // TakeOutputs names the desktop's output first, always
   const auto deadline = std::chrono::steady_clock::now() + kPrefixLimit;
   while (!std::filesystem::exists(held)) {
     if (!desktop_holder_->Running() || std::chrono::steady_clock::now() >= deadline) {
@@ -138,13 +139,27 @@ std::map<std::string, std::string> Wine::Environment() const {
   return {{"DISPLAY", display_name_}, {"LC_ALL", "C.UTF-8"}};
 }
 
+ChildProcess::Options Wine::Printing(std::vector<std::string> argv, const std::string& name,
+                                     const std::filesystem::path& folder) {
+  ChildProcess::Options options = e2e::Command(std::move(argv), Environment(), folder);
+  // Wine's errors, its fixmes left out: wine-run would otherwise silence Wine altogether.
+  options.env["WINEDEBUG"] = "-all,err+all";
+  // Numbered, as a test may start the same program twice.
+  options.output = scratch_ / (name + "-" + std::to_string(++printing_) + ".txt");
+  outputs_.push_back(options.output);
+  return options;
+}
+
 std::unique_ptr<ChildProcess> Wine::Start(const std::string& name,
                                           const std::filesystem::path& folder) {
-  ChildProcess::Options options = e2e::Command(WineCommand(name), Environment(), folder);
-  // What the program says on its way out (with WINEDEBUG=-all, nothing otherwise) lands beside
-  // the failure it explains.
-  options.quiet = false;
-  return std::make_unique<ChildProcess>(options);
+  return std::make_unique<ChildProcess>(Printing(WineCommand(name), name, folder));
+}
+
+std::vector<std::filesystem::path> Wine::TakeOutputs() {
+  std::vector<std::filesystem::path> taken{desktop_holder_->Output()};
+  taken.insert(taken.end(), outputs_.begin(), outputs_.end());
+  outputs_.clear();
+  return taken;
 }
 
 std::optional<std::string> Wine::Read(const std::string& what, const std::string& argument) {
@@ -163,7 +178,7 @@ std::optional<std::string> Wine::Read(const std::string& what, const std::string
 int Wine::Run(const std::vector<std::string>& command, std::chrono::seconds limit) {
   std::vector<std::string> argv = {VORLENTA_WINE_RUN, prefix_.string(), arch_};
   argv.insert(argv.end(), command.begin(), command.end());
-  return RunToEnd(e2e::Command(argv, Environment()), limit);
+  return RunToEnd(Printing(argv, command.front()), limit);
 }
 
 std::filesystem::path Wine::LinuxPath(const std::string& windows_path) const {

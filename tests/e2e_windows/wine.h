@@ -39,6 +39,12 @@ class Wine {
   // Runs a program of the prefix's own (msiexec...) to its end within `limit`; its exit status.
   int Run(const std::vector<std::string>& command, std::chrono::seconds limit);
 
+  // The files holding what was printed, with Wine's errors, by the programs started or run since
+  // the last call and, first, by Wine's desktop, which starts Wine's own processes (explorer's
+  // desktop, services) and so prints their errors too. Each file is the program's stdout and
+  // stderr; readers print nothing there.
+  std::vector<std::filesystem::path> TakeOutputs();
+
   // The Windows path of a Linux one, as the programs see it through Wine's drive Z:.
   static std::string WindowsPath(const std::filesystem::path& path);
   // The Linux path of a Windows one on the prefix's drive C:.
@@ -51,6 +57,10 @@ class Wine {
   void ShutDown();
   std::vector<std::string> WineCommand(const std::string& program) const;
   std::map<std::string, std::string> Environment() const;
+  // A program whose output goes to a file of its own named after `name`, with Wine's errors, and
+  // into the next TakeOutputs.
+  ChildProcess::Options Printing(std::vector<std::string> argv, const std::string& name,
+                                 const std::filesystem::path& folder = {});
 
   std::filesystem::path bin_;
   std::string display_name_;
@@ -59,6 +69,8 @@ class Wine {
   std::filesystem::path prefix_;
   // The reader holding the desktop open between the programs (see the constructor).
   std::unique_ptr<ChildProcess> desktop_holder_;
+  std::vector<std::filesystem::path> outputs_;  // since the last TakeOutputs
+  int printing_ = 0;                            // programs given an output file so far
 };
 
 }  // namespace e2e

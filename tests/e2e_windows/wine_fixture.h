@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/evidence.h"
 #include "tests/e2e_windows/wine_screen.h"
 
 namespace e2e {
@@ -14,6 +19,18 @@ class OnWineScreen : public Base {
  protected:
   Desktop& desktop() { return TheWineScreen().screen.desktop; }
   Wine& wine() { return TheWineScreen().wine; }
+
+  // A failing test keeps, beside its captures, what its programs and Wine printed: a program that
+  // ended before it showed a window may have said why, or Wine for it.
+  void TearDown() override {
+    const std::vector<std::filesystem::path> printed = wine().TakeOutputs();
+    if (!this->HasFailure()) return;
+    std::string kept;
+    for (const std::filesystem::path& file : printed) {
+      kept += (kept.empty() ? "" : ", ") + Kept(file, file.stem().string() + " printed");
+    }
+    ADD_FAILURE() << "what the programs and Wine printed: " << kept;
+  }
 };
 
 }  // namespace e2e

@@ -128,13 +128,14 @@ TEST(GdiTextTest, SolidBrushPaintsExactlyTheMeasuredCellBehindTheGlyphs) {
   EXPECT_EQ(fill + s.ink, cell.cx * cell.cy);
 }
 
-TEST(GdiTextTest, CellIsElevenPixelCharactersOnOneLine) {
+// The form's font, "MS Sans Serif" at 8 points (-11 at 96 dpi), is a bitmap face on Windows: its
+// 13-pixel strike, "q" and "o" 6 pixels wide each. Any outline face standing in for it (the host's
+// sans-serif under a Wine that lacks it) has another cell, and drawn smoothed, other colours.
+TEST(GdiTextTest, TheFormsFontIsTheThirteenPixelBitmapFace) {
   GdiCanvas g(10, 10);
   const TSize cell = g.canvas.TextExtent("qo");
-  EXPECT_GE(cell.cy, 12);
-  EXPECT_LE(cell.cy, 14);
-  EXPECT_GT(cell.cx, 8);
-  EXPECT_LT(cell.cx, 20);
+  EXPECT_EQ(cell.cx, 12);
+  EXPECT_EQ(cell.cy, 13);
 }
 
 TEST(GdiTextTest, TextIsReadAsUtf8) {
@@ -150,7 +151,8 @@ TEST(GdiTextTest, AFontOfAnotherHeightIsMadeAnew) {
   const TSize small = g.canvas.TextExtent("qo");
   g.canvas.Font.Height = -22;
   const TSize large = g.canvas.TextExtent("qo");
-  EXPECT_GT(large.cy, small.cy + 8);
+  // A bitmap face has only its strikes: the nearest to 22 pixels may fall well short of them.
+  EXPECT_GT(large.cy, small.cy);
   g.canvas.Font.Height = -11;
   EXPECT_EQ(g.canvas.TextExtent("qo"), small);
 }
