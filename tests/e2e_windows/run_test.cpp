@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/evidence.h"
-#include "tests/e2e/font_ink.h"
 #include "tests/e2e/montage_picture.h"
 #include "tests/e2e/run_on_screen.h"
 #include "tests/e2e_windows/wine_fixture.h"
@@ -57,18 +56,12 @@ TEST_P(MontageRun, SpaceOnTheFocusedStartRunsItWithThePointerLow) {
 
   const Shot after("after", s.CaptureClient());
   EXPECT_TRUE(ShowsAFinishedRun(after, g, 0)) << "with the pointer below row 400";
-  // GDI draws the corner text from sserife.fon's 13-pixel strike, as the Linux edition draws it:
-  // its ink is the Linux face's, pixel for pixel. vorlenta4's, at (994, 678) of its fixed area,
-  // is outside its form.
+  // GDI draws the corner text from sserife.fon's 13-pixel strike, as the Linux edition draws it.
+  // vorlenta4's, at (994, 678) of its fixed area, is outside its form.
   if (GetParam() == "vorlenta5") {
-    const toolkit::Rect text = CornerTextArea(g);
-    const toolkit::Rect around =
-        toolkit::Intersect({text.left - 2, text.top - 2, text.right + 2, text.bottom + 2},
-                           {0, 0, after.Width(), after.Height()});
-    const toolkit::Pixmap ink = InkOf("qo");
-    EXPECT_TRUE(after.Holds(HoldsInk(Crop(after, around), ink)))
-        << "the corner text near (" << text.left << ", " << text.top << ") is not exactly the "
-        << ink.Width() << " by " << ink.Height() << " ink of \"qo\" in the form's font";
+    const int differences = CornerTextDifferences(after, g);
+    EXPECT_TRUE(after.Holds(differences == 0))
+        << differences << " pixels of the corner text are not \"qo\" in the form's face";
   }
 }
 
