@@ -17,12 +17,14 @@ namespace e2e {
 template <class Base = ::testing::Test>
 class OnWineScreen : public Base {
  protected:
-  Desktop& desktop() { return TheWineScreen().screen.desktop; }
-  Wine& wine() { return TheWineScreen().wine; }
+  Desktop& desktop() { return Screen().screen.desktop; }
+  Wine& wine() { return Screen().wine; }
 
   // A failing test keeps, beside its captures, what its programs and Wine printed: a program that
   // ended before it showed a window may have said why, or Wine for it.
   void TearDown() override {
+    // A screen that could not be set up is not tried again here.
+    if (!on_screen_) return;
     const std::vector<std::filesystem::path> printed = wine().TakeOutputs();
     if (!this->HasFailure()) return;
     std::string kept;
@@ -31,6 +33,15 @@ class OnWineScreen : public Base {
     }
     ADD_FAILURE() << "what the programs and Wine printed: " << kept;
   }
+
+ private:
+  WineScreen& Screen() {
+    WineScreen& screen = TheWineScreen();
+    on_screen_ = true;
+    return screen;
+  }
+
+  bool on_screen_ = false;
 };
 
 }  // namespace e2e
