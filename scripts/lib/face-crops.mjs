@@ -1,5 +1,6 @@
 // Puts close-ups of the corner text side by side, each pixel an 8 × 8 block, with a white gap
-// between them: the same text as each edition drew it, for the eye to compare.
+// between them: the same text as each edition drew it, for the eye to compare. Prints them side by
+// side too, a character a pixel: "#" black, "." the run's fill, "?" any other colour.
 //
 //   node scripts/lib/face-crops.mjs OUT.png CROP.png[@X,Y,W,H]...   (scripts/face-crops runs it)
 // A crop given with @X,Y,W,H is that part of its picture.
@@ -84,3 +85,11 @@ for (const crop of crops) {
   left += crop.width + kGap;
 }
 fs.writeFileSync(out, encodePng(width * kScale, height * kScale, sheet));
+
+const kFill = 0x28a7ff;
+const symbol = (colour) => (colour === 0 ? '#' : colour === kFill ? '.' : '?');
+for (let y = 0; y < height - 2 * kGap; y++) {
+  const rows = crops.map((crop) => Array.from({ length: crop.width }, (_, x) =>
+    (y < crop.height ? symbol(crop.at(x, y)) : ' ')).join(''));
+  console.log(rows.join('  '));
+}
