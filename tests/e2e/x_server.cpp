@@ -224,6 +224,12 @@ XServer::XServer(Manager manager) {
   xvfb.argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
                "tcp",  "-noreset"};
   xvfb.keep_fd = fds[1];
+  std::string log = (std::filesystem::temp_directory_path() / "vorlenta-xvfb-XXXXXX").string();
+  const int log_fd = mkstemp(log.data());
+  if (log_fd < 0) throw std::runtime_error("mkstemp failed");
+  close(log_fd);
+  xvfb_log_ = log;
+  xvfb.output = xvfb_log_;
   xvfb_ = std::make_unique<ChildProcess>(xvfb);
   close(fds[1]);
   try {
@@ -367,6 +373,8 @@ void XServer::RemoveWeston() {
 XServer::~XServer() {
   RemoveWeston();
   xvfb_.reset();
+  std::error_code ignored;
+  std::filesystem::remove(xvfb_log_, ignored);
 }
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 // test needs one, openbox as the window manager; or a private Wayland desktop: weston's x11 back
 // end nested on such an Xvfb, its Xwayland the X server the programs use.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ class XServer {
   // Where the tests' pointer, keys and eyes are: the Xvfb. Under weston it shows weston's output,
   // and input on it reaches the programs the way a Wayland desktop's input does.
   const std::string& OuterDisplayName() const { return outer_display_name_; }
+  // What the Xvfb printed: a client it refused (too many clients, a failed connection) says so
+  // only there.
+  const std::filesystem::path& XvfbLog() const { return xvfb_log_; }
 
  private:
   // Starts weston and waits until its Xwayland and window manager run; false if the pointer moved
@@ -32,6 +36,7 @@ class XServer {
   // Stops the window manager, and removes what StartWeston left in /tmp.
   void RemoveWeston();
 
+  std::filesystem::path xvfb_log_;
   std::unique_ptr<ChildProcess> xvfb_;
   std::unique_ptr<ChildProcess> window_manager_;
   std::string display_name_;

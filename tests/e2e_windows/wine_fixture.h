@@ -20,8 +20,8 @@ class OnWineScreen : public Base {
   Desktop& desktop() { return Screen().screen.desktop; }
   Wine& wine() { return Screen().wine; }
 
-  // A failing test keeps, beside its captures, what its programs and Wine printed: a program that
-  // ended before it showed a window may have said why, or Wine for it.
+  // A failing test keeps, beside its captures, what its programs, Wine and the X server printed: a
+  // program that ended before it showed a window may have said why, or Wine or the X server for it.
   void TearDown() override {
     // A screen that could not be set up is not tried again here.
     if (!on_screen_) return;
@@ -29,9 +29,12 @@ class OnWineScreen : public Base {
     if (!this->HasFailure()) return;
     std::string kept;
     for (const std::filesystem::path& file : printed) {
-      kept += (kept.empty() ? "" : ", ") + Kept(file, file.stem().string() + " printed");
+      kept += Kept(file, file.stem().string() + " printed") + ", ";
     }
-    ADD_FAILURE() << "what the programs and Wine printed: " << kept;
+    // A Wine thread that cannot open its X connection ends its process with status 1, and the X
+    // server may say why it refused it.
+    kept += Kept(TheWineScreen().screen.server.XvfbLog(), "Xvfb printed");
+    ADD_FAILURE() << "what the programs, Wine and the X server printed: " << kept;
   }
 
  private:
