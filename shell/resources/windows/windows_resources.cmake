@@ -2,24 +2,13 @@
 # time from the icon data the programs already carry, and in vorlenta5 the manifest and the
 # version block. vorlenta_windows_resources(<program>) adds <program>.rc.in from this folder.
 include_guard(GLOBAL)
-include(ExternalProject)
+include(${PROJECT_SOURCE_DIR}/cmake/host_tool.cmake)
 
 set(VORLENTA_WINDOWS_RESOURCES ${CMAKE_CURRENT_LIST_DIR})
 
-# The generator runs on the build machine (see icon_tool/CMakeLists.txt for why).
-set(_icon_tool_dir ${CMAKE_CURRENT_BINARY_DIR}/icon_tool)
-set(_icon_tool ${_icon_tool_dir}/icon_ico${CMAKE_HOST_EXECUTABLE_SUFFIX})
-ExternalProject_Add(vorlenta_icon_tool
-  SOURCE_DIR ${VORLENTA_WINDOWS_RESOURCES}/icon_tool
-  BINARY_DIR ${_icon_tool_dir}
-  CMAKE_ARGS
-    -DCMAKE_BUILD_TYPE=Release
-    -DVORLENTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-    -DVORLENTA_WARNINGS_AS_ERRORS=${VORLENTA_WARNINGS_AS_ERRORS}
-  # The tool's own build notices when the icon data change.
-  BUILD_ALWAYS TRUE
-  BUILD_BYPRODUCTS ${_icon_tool}
-  INSTALL_COMMAND "")
+# The generator runs on the build machine.
+vorlenta_host_tool(vorlenta_icon_tool ${VORLENTA_WINDOWS_RESOURCES}/icon_tool icon_ico)
+set(_icon_tool ${vorlenta_icon_tool_PROGRAM})
 
 set(VORLENTA_MAIN_ICON ${CMAKE_CURRENT_BINARY_DIR}/vorlenta.ico)
 add_custom_command(
