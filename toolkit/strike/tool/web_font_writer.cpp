@@ -39,6 +39,21 @@ class Bytes {
   std::string data_;
 };
 
+// What an sfnt's tables of sorted entries say for a reader's binary search over `count` of them:
+// the largest power of two not above it, and its logarithm.
+struct BinarySearch {
+  unsigned search;
+  unsigned selector;
+};
+BinarySearch BinarySearchOf(unsigned count) {
+  BinarySearch fields{1, 0};
+  while (fields.search * 2 <= count) {
+    fields.search *= 2;
+    ++fields.selector;
+  }
+  return fields;
+}
+
 // A rectangle of pixels of a glyph's ink, half-open, counted from its ink box.
 struct Block {
   int left;
@@ -205,12 +220,7 @@ std::string CmapTable(const std::vector<std::pair<char32_t, int>>& mapped) {
   }
   segments.push_back({0xFFFF, 0xFFFF, 0});  // the closing segment the format asks for
   const auto count = static_cast<unsigned>(segments.size());
-  unsigned search = 1;
-  unsigned selector = 0;
-  while (search * 2 <= count) {
-    search *= 2;
-    ++selector;
-  }
+  const auto [search, selector] = BinarySearchOf(count);
   Bytes sub;
   sub.U16(4);
   sub.U16(16 + 8 * count);
@@ -434,12 +444,7 @@ std::string WebFont(const ReadStrike& read) {
   // The table directory, its entries ordered by tag as std::map keeps them.
   Bytes font;
   const auto count = static_cast<unsigned>(tables.size());
-  unsigned search = 1;
-  unsigned selector = 0;
-  while (search * 2 <= count) {
-    search *= 2;
-    ++selector;
-  }
+  const auto [search, selector] = BinarySearchOf(count);
   font.U32(0x00010000);
   font.U16(count);
   font.U16(search * 16);
