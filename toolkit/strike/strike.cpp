@@ -17,4 +17,20 @@ bool Strike::Ink(const StrikeGlyph& glyph, int x, int y) const {
   return (row_byte & (0x80 >> (x % 8))) != 0;
 }
 
+std::vector<InkRun> Strike::Runs(const StrikeGlyph& glyph) const {
+  std::vector<InkRun> runs;
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width;) {
+      if (!Ink(glyph, x, y)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < glyph.width && Ink(glyph, x, y)) ++x;
+      runs.push_back({start, y, x - start});
+    }
+  }
+  return runs;
+}
+
 }  // namespace toolkit

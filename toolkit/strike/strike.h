@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace toolkit {
 
@@ -21,6 +22,15 @@ struct StrikeGlyph {
   std::uint32_t bits;
 };
 
+// A row's stretch of set pixels: where it starts, counted from the top-left corner of what holds it
+// (a glyph's ink box, a text's cell), and how many pixels it covers.
+struct InkRun {
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t width;
+  friend bool operator==(const InkRun&, const InkRun&) = default;
+};
+
 struct Strike {
   // The cell's height, internal leading included, and its baseline, from its top.
   int height;
@@ -33,6 +43,8 @@ struct Strike {
 
   const StrikeGlyph& Glyph(char32_t code_point) const;
   bool Ink(const StrikeGlyph& glyph, int x, int y) const;
+  // The glyph's set pixels as runs from its ink box's corner, row by row, each row left to right.
+  std::vector<InkRun> Runs(const StrikeGlyph& glyph) const;
 };
 
 }  // namespace toolkit

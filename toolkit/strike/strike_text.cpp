@@ -15,16 +15,8 @@ std::vector<InkRun> StrikeInk(const Strike& strike, std::string_view utf8) {
   int pen = 0;
   for (std::size_t i = 0; i < utf8.size();) {
     const StrikeGlyph& glyph = strike.Glyph(NextCodePoint(utf8, i));
-    for (int y = 0; y < glyph.height; ++y) {
-      for (int x = 0; x < glyph.width;) {
-        if (!strike.Ink(glyph, x, y)) {
-          ++x;
-          continue;
-        }
-        const int start = x;
-        while (x < glyph.width && strike.Ink(glyph, x, y)) ++x;
-        runs.push_back({pen + glyph.left + start, glyph.top + y, x - start});
-      }
+    for (const InkRun& run : strike.Runs(glyph)) {
+      runs.push_back({pen + glyph.left + run.x, glyph.top + run.y, run.width});
     }
     pen += glyph.advance;
   }

@@ -66,28 +66,27 @@ struct Block {
 // above it where that sets the very same columns, so that a stem is one contour.
 std::vector<Block> Blocks(const toolkit::Strike& strike, const toolkit::StrikeGlyph& glyph) {
   std::vector<Block> blocks;
-  std::vector<std::size_t> open;  // the blocks reaching the row above
-  for (int y = 0; y < glyph.height; ++y) {
-    std::vector<std::size_t> reaching;
-    for (int x = 0; x < glyph.width;) {
-      if (!strike.Ink(glyph, x, y)) {
-        ++x;
-        continue;
-      }
-      const int left = x;
-      while (x < glyph.width && strike.Ink(glyph, x, y)) ++x;
-      const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
-        return blocks[i].left == left && blocks[i].right == x;
-      });
-      if (above != open.end()) {
-        blocks[*above].bottom = y + 1;
-        reaching.push_back(*above);
-      } else {
-        blocks.push_back({left, y, x, y + 1});
-        reaching.push_back(blocks.size() - 1);
-      }
+  std::vector<std::size_t> open;      // the blocks reaching the row above
+  std::vector<std::size_t> reaching;  // those reaching the row at hand
+  int row = 0;
+  for (const toolkit::InkRun& run : strike.Runs(glyph)) {
+    if (run.y != row) {
+      // A row without ink ends every block above it.
+      open = run.y == row + 1 ? std::move(reaching) : std::vector<std::size_t>{};
+      reaching.clear();
+      row = run.y;
     }
-    open = std::move(reaching);
+    const int right = run.x + run.width;
+    const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+      return blocks[i].left == run.x && blocks[i].right == right;
+    });
+    if (above != open.end()) {
+      blocks[*above].bottom = run.y + 1;
+      reaching.push_back(*above);
+    } else {
+      blocks.push_back({run.x, run.y, right, run.y + 1});
+      reaching.push_back(blocks.size() - 1);
+    }
   }
   return blocks;
 }
