@@ -127,10 +127,13 @@ pageTest('a run downloads the photograph once, then only revalidates it, until i
 });
 
 // A browser has no reasons of its own but English status lines: vorlenta5 words those it tells
-// apart as a French Windows words the same case. Without the service worker, which would answer
-// the request that got no answer with the photograph it kept.
-pageTest('vorlenta5 gives a French reason for each answer a browser tells apart', async () => {
+// apart as a French Windows words the same case. The errors come as a plain server sends them,
+// with no word on caching (410 and 405 may then be kept by a browser's cache), and the photograph
+// put in place afterwards is stamped by the next run: no engine hands an error over again. Without
+// the service worker, which would answer the request that got no answer with the photograph it kept.
+pageTest('vorlenta5 gives a French reason for each answer a browser tells apart, then stamps the photograph put in place', async () => {
   const kReasons = [
+    [404, 'Le fichier spécifié est introuvable.'],
     [403, 'Accès refusé.'],
     [401, 'Accès refusé.'],
     [410, 'Le fichier spécifié est introuvable.'],
@@ -144,11 +147,9 @@ pageTest('vorlenta5 gives a French reason for each answer a browser tells apart'
   let answer = null;
   server.removeAllListeners('request');
   server.on('request', (request, response) => {
-    if (!isPhotograph(request)) serve(request, response);
+    if (!isPhotograph(request) || answer === null) serve(request, response);
     else if (answer === 'no answer') request.socket.destroy();
-    // As the page's server answers: WebKit reuses an error answered without it (410 and 405 are
-    // cacheable by default) for the next request, though the page asks for none from a cache.
-    else response.writeHead(answer, { 'Cache-Control': 'no-cache' }).end();
+    else response.writeHead(answer).end();
   });
   await session.pointerToScreenRow(300);
   for (const [status, reason] of kReasons) {
@@ -159,5 +160,16 @@ pageTest('vorlenta5 gives a French reason for each answer a browser tells apart'
     await boxGone(session);
     await session.waitForIdle();
   }
+  answer = null;
+  const answers = photographAnswers(server);
+  await session.click('.form .control');
+  // The second pass's request comes after the first pass stamped.
+  await waitUntil(() => answers.length >= 2, 'two passes with the photograph in place');
+  await session.pointerToScreenRow(400);
+  await session.waitForIdle(30000);
+  const sample = readBmp24(path.join(site, kPhotoFileName));
+  await session.judge('put-in-place', (shot) => {
+    assert.ok(wholeStamps(shot, sample).length > 0, 'no whole stamp of the photograph put in place');
+  });
   await session.close();
 });

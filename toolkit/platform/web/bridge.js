@@ -43,32 +43,33 @@ mergeInto(LibraryManager.library, {
     // downloaded again while unchanged: with the bytes held, the request is conditional, and a 304
     // hands them over once more, for the program to decode again; a file replaced on the server
     // comes in full. The bytes, or the HTTP status that refused them (0: no answer came).
-    download: function (url) {
+    download: async function (url) {
       const held = VorlentaPage.held && VorlentaPage.held.url === url ? VorlentaPage.held : null;
       VorlentaPage.held = null;
-      const request = new XMLHttpRequest();
+      const headers = {};
+      if (held && held.etag) headers['If-None-Match'] = held.etag;
+      if (held && held.lastModified) headers['If-Modified-Since'] = held.lastModified;
+      let response;
+      let bytes;
       try {
-        // Synchronous, as a file is read on the desktop; workers may.
-        request.open('GET', url, false);
-        request.responseType = 'arraybuffer';
-        // Every cache on the way, the browser's and a proxy's, asks the server too.
-        request.setRequestHeader('Cache-Control', 'no-cache');
-        if (held && held.etag) request.setRequestHeader('If-None-Match', held.etag);
-        if (held && held.lastModified) request.setRequestHeader('If-Modified-Since', held.lastModified);
-        request.send();
+        // The browser's cache neither answers nor keeps it: the bytes held here are the only copy.
+        // A cache may keep an answer the server did not mark, an error among them, and WebKit's
+        // hands it over again though asked to revalidate. The request itself still tells a proxy
+        // on the way to ask the server too.
+        response = await fetch(url, { cache: 'no-store', headers });
+        if (response.status === 304 && held) {
+          VorlentaPage.held = held;
+          return held.bytes;
+        }
+        if (response.status !== 200) return response.status;
+        bytes = new Uint8Array(await response.arrayBuffer());
       } catch {
-        // The server unreachable, or the request forbidden by the page's policy: a page is told
-        // no more than that the request failed.
+        // The server unreachable, the answer cut short, or the request forbidden by the page's
+        // policy: a page is told no more than that the request failed.
         return 0;
       }
-      if (request.status === 304 && held) {
-        VorlentaPage.held = held;
-        return held.bytes;
-      }
-      if (request.status !== 200) return request.status;
-      const bytes = new Uint8Array(request.response);
-      const etag = request.getResponseHeader('ETag');
-      const lastModified = request.getResponseHeader('Last-Modified');
+      const etag = response.headers.get('ETag');
+      const lastModified = response.headers.get('Last-Modified');
       if (etag || lastModified) VorlentaPage.held = { url, etag, lastModified, bytes };
       return bytes;
     },
@@ -292,12 +293,14 @@ mergeInto(LibraryManager.library, {
   // minus the HTTP status that refused it (0: the request got no answer).
   vorlenta_open_file__deps: ['$VorlentaPage'],
   vorlenta_open_file: function (name) {
-    // The program reads one file, its photograph: the one dropped stands in for it.
-    const bytes = VorlentaPage.photograph || VorlentaPage.download(UTF8ToString(name));
-    if (typeof bytes === 'number') return -bytes;
-    const handle = VorlentaPage.nextFile++;
-    VorlentaPage.files.set(handle, { bytes, position: 0 });
-    return handle;
+    return Asyncify.handleAsync(async () => {
+      // The program reads one file, its photograph: the one dropped stands in for it.
+      const bytes = VorlentaPage.photograph || (await VorlentaPage.download(UTF8ToString(name)));
+      if (typeof bytes === 'number') return -bytes;
+      const handle = VorlentaPage.nextFile++;
+      VorlentaPage.files.set(handle, { bytes, position: 0 });
+      return handle;
+    });
   },
 
   vorlenta_file_size__deps: ['$VorlentaPage'],
