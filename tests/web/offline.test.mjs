@@ -9,7 +9,8 @@ import { after, before, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { wholeStamps } from './montage.mjs';
-import { kCaption, kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, site } from './session.mjs';
+import { decodePng, Picture } from './png.mjs';
+import { kCaption, kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, site, sourceDir } from './session.mjs';
 
 const kProgram = 'vorlenta5';
 const sample = readBmp24(path.join(site, kPhotoFileName));
@@ -21,6 +22,37 @@ after(() => closeBrowser(browser));
 async function waitUntilKept(session) {
   await session.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   return session.page.evaluate(() => caches.keys());
+}
+
+// The project's icon as its source draws it: an XPM of one character a pixel, every colour #RRGGBB.
+function readXpm(file) {
+  const lines = [...fs.readFileSync(file, 'latin1').matchAll(/^"(.*)",?$/gm)].map((m) => m[1]);
+  const [width, height, colours] = lines[0].split(' ').map(Number);
+  const colour = new Map(lines.slice(1, 1 + colours).map((line) => [line[0], line.match(/c #([0-9A-Fa-f]{6})/)[1]]));
+  const rgb = Buffer.from(lines.slice(1 + colours, 1 + colours + height).join('').split('').map((c) => colour.get(c)).join(''), 'hex');
+  assert.equal(rgb.length, width * height * 3, 'the icon source did not read whole');
+  return new Picture(width, height, rgb);
+}
+
+// Each icon the manifest names is the project's icon at the size it says, every source pixel
+// enlarged to a whole block, so that it stays as sharp as on the desktop.
+function assertIconsAreTheProjects(manifest) {
+  const icon = readXpm(path.join(sourceDir, 'shell/resources/vorlenta.xpm'));
+  assert.deepEqual(manifest.icons.map(({ sizes }) => sizes), ['192x192', '512x512'], 'not the sizes browsers ask for');
+  for (const { src, sizes, type } of manifest.icons) {
+    assert.equal(type, 'image/png');
+    const [width, height] = sizes.split('x').map(Number);
+    const picture = decodePng(fs.readFileSync(path.join(site, src)));
+    assert.deepEqual([picture.width, picture.height], [width, height], `${src}'s size`);
+    const wrong = [];
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const expected = icon.at(Math.floor((x * icon.width) / width), Math.floor((y * icon.height) / height));
+        if (picture.at(x, y) !== expected) wrong.push(`${x},${y}`);
+      }
+    }
+    assert.deepEqual(wrong.slice(0, 5), [], `${src}: ${wrong.length} pixels are not the icon's`);
+  }
 }
 
 async function reload(session) {
@@ -50,6 +82,7 @@ test('installable, and a run offline stamps the kept sample', { timeout: kTestTi
   const parsed = JSON.parse(manifest.data);
   assert.equal(parsed.name, kProgram);
   assert.equal(parsed.description, kCaption);
+  assertIconsAreTheProjects(parsed);
   // A test's browser context is off the record, where nothing installs: that one reason is the
   // context's, not the page's.
   const { installabilityErrors } = await devTools.send('Page.getInstallabilityErrors');
