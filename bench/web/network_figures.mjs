@@ -104,7 +104,9 @@ function renderers() {
 async function openProgram(site, program, condition) {
   const counted = await countedServer(site);
   const browser = await launchBrowser();
-  const page = await browser.newPage({ viewport: { width: 1300, height: 1000 } });
+  // Without the page's service worker: its own requests, which carry the photograph's when it is
+  // there, lie outside the page's emulated network.
+  const page = await browser.newPage({ viewport: { width: 1300, height: 1000 }, serviceWorkers: 'block' });
   await page.goto(`http://127.0.0.1:${counted.server.address().port}/${program}.html`);
   await page.waitForFunction(() => document.activeElement?.classList.contains('control'));
   if (condition && condition.latency > 0) {
