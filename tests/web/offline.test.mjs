@@ -67,7 +67,7 @@ async function runAndJudge(session, label) {
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await session.pointerToScreenRow(400);
   await session.waitForIdle(30000);
-  await session.judge(label, (shot) => {
+  await session.judgeWithin(label, (shot) => {
     assert.ok(wholeStamps(shot, sample).length > 0, 'no whole stamp of the sample');
   });
 }

@@ -72,7 +72,7 @@ pageTest('a BMP file dropped on the page is stamped from then on', async () => {
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await session.pointerToScreenRow(400);
   await session.waitForIdle(30000);
-  await session.judge('dropped', (shot) => {
+  await session.judgeWithin('dropped', (shot) => {
     assert.ok(wholeStamps(shot, dropped).length > 0, 'no whole stamp of the dropped picture');
   });
   await session.close();
@@ -120,7 +120,7 @@ pageTest('a run downloads the photograph once, then only revalidates it, until i
   const tags = [undefined, etagOf(fs.readFileSync(path.join(site, kPhotoFileName))), etagOf(fs.readFileSync(replacement))];
   assert.deepEqual(answers.map(({ asked }) => asked), answers.map((_, at) => tags[at === 0 ? 0 : at <= again ? 1 : 2]));
   const picture = readBmp24(replacement);
-  await session.judge('replaced', (shot) => {
+  await session.judgeWithin('replaced', (shot) => {
     assert.ok(wholeStamps(shot, picture).length > 0, 'no whole stamp of the replacing picture');
   });
   await session.close();
@@ -168,7 +168,7 @@ pageTest('vorlenta5 gives a French reason for each answer a browser tells apart,
   await session.pointerToScreenRow(400);
   await session.waitForIdle(30000);
   const sample = readBmp24(path.join(site, kPhotoFileName));
-  await session.judge('put-in-place', (shot) => {
+  await session.judgeWithin('put-in-place', (shot) => {
     assert.ok(wholeStamps(shot, sample).length > 0, 'no whole stamp of the photograph put in place');
   });
   await session.close();
