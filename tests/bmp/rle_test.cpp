@@ -12,17 +12,10 @@
 
 namespace {
 
-using bmp_test::BmpLayout;
-using bmp_test::Bytes;
-using bmp_test::PixelsOf;
+// The fixture's vocabulary: layouts, bytes and the palette colours.
+using namespace bmp_test;
 using toolkit::RGB;
 using toolkit::TColor;
-
-using bmp_test::A;
-using bmp_test::B;
-using bmp_test::C;
-using bmp_test::K;
-using bmp_test::Z;
 
 Bytes RleFile(int bits, int width, int height, const Bytes& stream) {
   BmpLayout s;

@@ -111,20 +111,10 @@ TEST_P(UnderACompositor, AClickRunsAndAfterAMinimiseAndRestoreThePlainWindowShow
 TEST_P(UnderACompositor, TheErrorBoxIsFocusedAndTheFormHasTheKeyboardAfterIt) {
   ProgramSession s(desktop(), display(), Program(), Photo::Missing);
   ASSERT_TRUE(ShownWhereXSays(s));
-  const std::string& title = Program();
   ASSERT_TRUE(ClickStart(desktop(), s));
-  const auto box = desktop().WaitForWindow(Program(), title, 10s);
+  const auto box = desktop().WaitForWindow(Program(), Program(), 10s);
   ASSERT_TRUE(box) << "no error box";
-  EXPECT_TRUE(SeenWithin(
-      10s, "error box", [&] { return desktop().Capture(desktop().ClientRect(*box)); }, ShowsFrench))
-      << "the box does not say \"Impossible d'ouvrir\"";
-  ASSERT_TRUE(HasTheKeyboard(desktop(), *box)) << "the desktop did not focus the box";
-  desktop().PressKey(XK_Return);
-  ASSERT_TRUE(WaitUntil([&] { return !desktop().FindWindow(Program(), title); }, 10s))
-      << "Return did not close the box";
-  ASSERT_TRUE(RunEndsWithin(desktop(), s, 10s));
-  EXPECT_TRUE(HasTheKeyboard(desktop(), s.MainWindow()))
-      << "the form did not get the keyboard back";
+  FrenchReportClosedWithReturn(desktop(), s, Program(), *box);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, UnderACompositor,

@@ -1,5 +1,7 @@
 #include "tests/e2e/on_wayland.h"
 
+#include <X11/keysym.h>
+
 #include "tests/e2e/evidence.h"
 #include "tests/e2e/font_ink.h"
 #include "tests/e2e/montage_picture.h"
@@ -100,6 +102,20 @@ void GoesOnAtRow399AndEndsAt400(Desktop& desktop, ProgramSession& s) {
   }
   ASSERT_TRUE(PointerAtRow(desktop, s, 400));
   EXPECT_TRUE(RunEndsWithin(desktop, s, 20s)) << "the run did not end with the pointer at row 400";
+}
+
+void FrenchReportClosedWithReturn(Desktop& desktop, ProgramSession& s, const std::string& program,
+                                  Window box) {
+  EXPECT_TRUE(SeenWithin(
+      10s, "error box", [&] { return desktop.Capture(desktop.ClientRect(box)); }, ShowsFrench))
+      << "the box does not say \"Impossible d'ouvrir\"";
+  ASSERT_TRUE(HasTheKeyboard(desktop, box)) << "the desktop did not focus the box";
+  desktop.PressKey(XK_Return);
+  // The box's title is the program's.
+  ASSERT_TRUE(WaitUntil([&] { return !desktop.FindWindow(program, program); }, 10s))
+      << "Return did not close the box";
+  ASSERT_TRUE(RunEndsWithin(desktop, s, 10s));
+  ASSERT_TRUE(HasTheKeyboard(desktop, s.MainWindow())) << "the form did not get the keyboard back";
 }
 
 bool ShowsFrench(const toolkit::Pixmap& box) {

@@ -46,6 +46,12 @@ void GoesOnAtRow399AndEndsAt400(Desktop& desktop, ProgramSession& s);
 // window its shell activates.
 ::testing::AssertionResult HasTheKeyboard(Desktop& desktop, Window w);
 
+// With `program`'s error box `box` up, reporting a photograph that is missing: it shows the French
+// message and gets the keyboard, Return closes it, and then the run ends and the form has the
+// keyboard back. Fails the test where any of it does not come.
+void FrenchReportClosedWithReturn(Desktop& desktop, ProgramSession& s, const std::string& program,
+                                  Window box);
+
 // A failure that saves what the desktop shows, labelled `label`.
 ::testing::AssertionResult FailureShowingTheScreen(Desktop& desktop, const std::string& label);
 

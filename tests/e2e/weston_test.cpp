@@ -73,18 +73,8 @@ TEST_P(UnderWeston, TheErrorBoxShowsAndTheFirstKeyAfterItReachesTheForm) {
     SCOPED_TRACE("report " + std::to_string(shown));
     const auto box = desktop().WaitForWindow(GetParam(), title, 10s);
     ASSERT_TRUE(box) << "no error box";
-    EXPECT_TRUE(SeenWithin(
-        10s, "error box", [&] { return desktop().Capture(desktop().ClientRect(*box)); },
-        ShowsFrench))
-        << "the box does not say \"Impossible d'ouvrir\"";
     desktop().MovePointer(c.left + c.Width() / 2, c.top + 100);
-    ASSERT_TRUE(HasTheKeyboard(desktop(), *box)) << "weston did not activate the box";
-    desktop().PressKey(XK_Return);
-    ASSERT_TRUE(WaitUntil([&] { return !desktop().FindWindow(GetParam(), title); }, 10s))
-        << "Return did not close the box";
-    ASSERT_TRUE(RunEndsWithin(desktop(), s, 10s));
-    ASSERT_TRUE(HasTheKeyboard(desktop(), s.MainWindow()))
-        << "the form did not get the keyboard back";
+    ASSERT_NO_FATAL_FAILURE(FrenchReportClosedWithReturn(desktop(), s, GetParam(), *box));
     desktop().PressKey(XK_Return);
   }
   const auto box = desktop().WaitForWindow(GetParam(), title, 10s);

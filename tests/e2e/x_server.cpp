@@ -114,6 +114,16 @@ constexpr int kKwinWidth = 1280;
 constexpr int kKwinHeight = 800;
 constexpr const char* kKwinProgram = "/usr/bin/kwin_wayland";
 
+// Rests the pointer on the Xvfb's last row, below the nested desktop's output `output_height`
+// rows high, while the desktop starts (see kBelowOutput).
+void RestPointerBelowOutput(const std::string& outer_display_name, int output_height) {
+  if (Display* outer = XOpenDisplay(outer_display_name.c_str())) {
+    XTestFakeMotionEvent(outer, -1, 0, output_height + kBelowOutput - 1, CurrentTime);
+    XSync(outer, False);
+    XCloseDisplay(outer);
+  }
+}
+
 // The Xauthority file mutter writes for its Xwayland in the runtime folder, or "" before it has.
 std::string CookieFile(const std::string& runtime) {
   for (const auto& entry : std::filesystem::directory_iterator(runtime)) {
@@ -288,11 +298,7 @@ bool XServer::StartWeston() {
   // weston wants a runtime folder only its user may enter.
   private_tmp_->PrivateFolder("runtime");
 
-  if (Display* outer = XOpenDisplay(outer_display_name_.c_str())) {
-    XTestFakeMotionEvent(outer, -1, 0, kWestonHeight + kBelowOutput - 1, CurrentTime);
-    XSync(outer, False);
-    XCloseDisplay(outer);
-  }
+  RestPointerBelowOutput(outer_display_name_, kWestonHeight);
 
   ChildProcess::Options weston;
   weston.argv = private_tmp_->Command(
@@ -300,19 +306,11 @@ bool XServer::StartWeston() {
        "--width=" + std::to_string(kWestonWidth), "--height=" + std::to_string(kWestonHeight),
        "--xwayland", "--socket=wayland-vorlenta-e2e", "--log=/tmp/weston.log"});
   weston.env = {{"DISPLAY", outer_display_name_}, {"XDG_RUNTIME_DIR", "/tmp/runtime"}};
-  window_manager_ = std::make_unique<ChildProcess>(weston);
-
   const std::string log_path = tmp + "/weston.log";
-  const auto failed = [&](const std::string& what) {
-    return std::runtime_error(what + "; weston's log:\n" + ReadAll(log_path));
-  };
-  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   std::string listening;
-  while ((listening = ListeningDisplay(ReadAll(log_path))).empty()) {
-    if (!window_manager_->Running()) throw failed("weston ended");
-    if (std::chrono::steady_clock::now() >= deadline) throw failed("weston started no Xwayland");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const Failure failed = StartCompositor(weston, "weston", log_path, [&] {
+    return !(listening = ListeningDisplay(ReadAll(log_path))).empty();
+  });
   // Another server that took the reserved number's socket meanwhile pushes it one up; weston
   // still chose a number of its own, so that one is taken as it is.
   display_name_ = listening;
@@ -320,7 +318,23 @@ bool XServer::StartWeston() {
   return ManagedAndReached(failed);
 }
 
-bool XServer::ManagedAndReached(const std::function<std::runtime_error(std::string)>& failed) {
+XServer::Failure XServer::StartCompositor(const ChildProcess::Options& options,
+                                          const std::string& name, const std::string& log_path,
+                                          const std::function<bool()>& xwayland_listens) {
+  window_manager_ = std::make_unique<ChildProcess>(options);
+  Failure failed = [name, log_path](const std::string& what) {
+    return std::runtime_error(what + "; " + name + "'s log:\n" + ReadAll(log_path));
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  while (!xwayland_listens()) {
+    if (!window_manager_->Running()) throw failed(name + " ended");
+    if (std::chrono::steady_clock::now() >= deadline) throw failed(name + " started no Xwayland");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return failed;
+}
+
+bool XServer::ManagedAndReached(const Failure& failed) {
   Display* display = XOpenDisplay(display_name_.c_str());
   if (!display) throw failed("cannot connect to Xwayland on " + display_name_);
   const bool managing = ManagerManages(display);
@@ -358,22 +372,14 @@ void XServer::StartMutter() {
       {"XDG_RUNTIME_DIR", "/tmp/runtime"}, {"HOME", "/tmp/home"}, {"GSETTINGS_BACKEND", "memory"}};
   const std::string log_path = tmp + "/mutter.log";
   mutter.output = log_path;
-  window_manager_ = std::make_unique<ChildProcess>(mutter);
-  const auto failed = [&](const std::string& what) {
-    return std::runtime_error(what + "; mutter's log:\n" + ReadAll(log_path));
-  };
-
   // mutter makes Xwayland's sockets itself, the public display first, and the cookie file Xwayland
   // asks clients for.
-  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   std::string cookies;
   int number = -1;
-  while ((number = private_tmp_->ListeningDisplay()) < 0 ||
-         (cookies = CookieFile(runtime)).empty()) {
-    if (!window_manager_->Running()) throw failed("mutter ended");
-    if (std::chrono::steady_clock::now() >= deadline) throw failed("mutter started no Xwayland");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const Failure failed = StartCompositor(mutter, "mutter", log_path, [&] {
+    return (number = private_tmp_->ListeningDisplay()) >= 0 &&
+           !(cookies = CookieFile(runtime)).empty();
+  });
   display_name_ = ":" + std::to_string(number);
   outer_display_name_ = display_name_;
   // Once in with the cookie, the tests let every client in, the programs and their own, as the
@@ -382,6 +388,7 @@ void XServer::StartMutter() {
   const std::string kept = before ? before : "";
   setenv("XAUTHORITY", cookies.c_str(), 1);
   // Refused while the cookie is still being written.
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   Display* display = nullptr;
   while (!(display = XOpenDisplay(display_name_.c_str())) &&
          std::chrono::steady_clock::now() < deadline) {
@@ -410,11 +417,7 @@ bool XServer::StartKwin() {
   private_tmp_->PrivateFolder("home");
   std::filesystem::copy_file(kKwinProgram, tmp + "/kwin_wayland");
 
-  if (Display* outer = XOpenDisplay(outer_display_name_.c_str())) {
-    XTestFakeMotionEvent(outer, -1, 0, kKwinHeight + kBelowOutput - 1, CurrentTime);
-    XSync(outer, False);
-    XCloseDisplay(outer);
-  }
+  RestPointerBelowOutput(outer_display_name_, kKwinHeight);
 
   ChildProcess::Options kwin;
   kwin.argv = private_tmp_->Command(
@@ -429,17 +432,9 @@ bool XServer::StartKwin() {
               {"KWIN_COMPOSE", "Q"}};
   const std::string log_path = tmp + "/kwin.log";
   kwin.output = log_path;
-  window_manager_ = std::make_unique<ChildProcess>(kwin);
-  const auto failed = [&](const std::string& what) {
-    return std::runtime_error(what + "; KWin's log:\n" + ReadAll(log_path));
-  };
-  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   int number = -1;
-  while ((number = private_tmp_->ListeningDisplay()) < 0) {
-    if (!window_manager_->Running()) throw failed("KWin ended");
-    if (std::chrono::steady_clock::now() >= deadline) throw failed("KWin started no Xwayland");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const Failure failed = StartCompositor(
+      kwin, "KWin", log_path, [&] { return (number = private_tmp_->ListeningDisplay()) >= 0; });
   display_name_ = ":" + std::to_string(number);
   return ManagedAndReached(failed);
 }

@@ -43,9 +43,17 @@ class XServer {
   bool StartWeston();
   bool StartKwin();
   void StartMutter();
+  // Makes the error that says what went wrong, with the desktop's log.
+  using Failure = std::function<std::runtime_error(const std::string&)>;
+  // Starts the desktop's compositor and waits until `xwayland_listens` holds (which also reads
+  // where its Xwayland listens). An error, should the compositor end or the start limit pass
+  // first, names it `name` and carries its log at `log_path`; returns how later errors are made.
+  Failure StartCompositor(const ChildProcess::Options& options, const std::string& name,
+                          const std::string& log_path,
+                          const std::function<bool()>& xwayland_listens);
   // Waits until the window manager runs on Xwayland; false if the pointer moved on the outer
-  // display does not reach Xwayland. `failed` makes the error that says what went wrong.
-  bool ManagedAndReached(const std::function<std::runtime_error(std::string)>& failed);
+  // display does not reach Xwayland.
+  bool ManagedAndReached(const Failure& failed);
   // Stops the desktop, and removes its /tmp.
   void RemoveDesktop();
 

@@ -56,17 +56,9 @@ class BitmapFileTest : public testing::Test {
                                                    (std::uint64_t{1} << 30) - 4096,
                                                    std::uint64_t{8} << 30};
   std::string WriteOnePixelPicture(const std::string& name) {
-    const bmp_test::Bytes picture = bmp_test::BuildBmp({.width = 1,
-                                                        .height = 1,
-                                                        .bits = 24,
-                                                        .compression = bmp_test::kBiRgb,
-                                                        .header_bytes = 40,
-                                                        .planes = 1,
-                                                        .colors_used = 0,
-                                                        .palette = {},
-                                                        .masks = std::nullopt,
-                                                        .pixel_offset = std::nullopt,
-                                                        .pixels = {30, 20, 10, 0}});
+    bmp_test::BmpLayout layout;  // the layout's own 1 x 1 at 24 bits: blue, green, red, padding
+    layout.pixels = {30, 20, 10, 0};
+    const bmp_test::Bytes picture = bmp_test::BuildBmp(layout);
     return Write(name, {picture.begin(), picture.end()});
   }
 

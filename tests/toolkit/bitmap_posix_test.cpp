@@ -92,17 +92,14 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 
 // An 8192 x 8192 run-length picture: a few bytes of file, 256 MiB of pixels.
 std::vector<char> HugeRlePicture() {
-  const bmp_test::Bytes file = bmp_test::BuildBmp({.width = 8192,
-                                                   .height = 8192,
-                                                   .bits = 8,
-                                                   .compression = bmp_test::kBiRle8,
-                                                   .header_bytes = 40,
-                                                   .planes = 1,
-                                                   .colors_used = 0,
-                                                   .palette = {RGB(1, 2, 3)},
-                                                   .masks = std::nullopt,
-                                                   .pixel_offset = std::nullopt,
-                                                   .pixels = {0, 1}});
+  bmp_test::BmpLayout layout;
+  layout.width = 8192;
+  layout.height = 8192;
+  layout.bits = 8;
+  layout.compression = bmp_test::kBiRle8;
+  layout.palette = {RGB(1, 2, 3)};
+  layout.pixels = {0, 1};
+  const bmp_test::Bytes file = bmp_test::BuildBmp(layout);
   return {file.begin(), file.end()};
 }
 

@@ -38,4 +38,22 @@ class TButton : public TObject {
   std::unique_ptr<ButtonWidget> widget_;
 };
 
+// The platform's own control for one button, in the form's window: a child window, or an element
+// of the page. It calls its owner's Click() on a click, and on Space or Return while it has the
+// focus.
+class ButtonWidget {
+ public:
+  ButtonWidget() = default;
+  virtual ~ButtonWidget() = default;
+  ButtonWidget(const ButtonWidget&) = delete;
+  ButtonWidget& operator=(const ButtonWidget&) = delete;
+
+  virtual void TakeFocus() = 0;
+};
+
+// The control for `owner`, made in `parent` at the layout's place with its caption, in the form's
+// font where the platform draws the caption itself.
+std::unique_ptr<ButtonWidget> MakeButtonWidget(TButton& owner, FormWindow& parent,
+                                               const ButtonLayout& layout, const FontLayout& font);
+
 }  // namespace toolkit

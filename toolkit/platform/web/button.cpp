@@ -1,35 +1,36 @@
 #include "toolkit/forms/button.h"
 
+#include <memory>
+
 #include "toolkit/platform/web/bridge.h"
 #include "toolkit/platform/web/form_window.h"
 
 namespace toolkit {
 
+namespace {
+
 // A real <button> in the page, over the client area's canvas, so that drawing never covers it; the
 // browser gives it the focus ring, Space and Return.
-class ButtonWidget {
+class PageButton : public ButtonWidget {
  public:
-  ButtonWidget(TButton& owner, FormWindow& parent, const ButtonLayout& layout)
+  PageButton(TButton& owner, FormWindow& parent, const ButtonLayout& layout)
       : parent_(parent), id_(parent.AddButton(owner, layout)) {}
-  ~ButtonWidget() { parent_.RemoveButton(id_); }
-  ButtonWidget(const ButtonWidget&) = delete;
-  ButtonWidget& operator=(const ButtonWidget&) = delete;
+  ~PageButton() override { parent_.RemoveButton(id_); }
 
-  int Id() const { return id_; }
+  void TakeFocus() override { vorlenta_focus_button(id_); }
 
  private:
   FormWindow& parent_;
   int id_;
 };
 
-TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& /*font*/)
-    : name_(layout.Name),
-      tab_order_(layout.TabOrder),
-      on_click_name_(layout.OnClick),
-      widget_(std::make_unique<ButtonWidget>(*this, parent, layout)) {}
+}  // namespace
 
-TButton::~TButton() = default;
-
-void TButton::SetFocus() { vorlenta_focus_button(widget_->Id()); }
+// The page draws the caption in the form's font itself.
+std::unique_ptr<ButtonWidget> MakeButtonWidget(TButton& owner, FormWindow& parent,
+                                               const ButtonLayout& layout,
+                                               const FontLayout& /*font*/) {
+  return std::make_unique<PageButton>(owner, parent, layout);
+}
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/forms/button.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "toolkit/platform/win32/forms/button_window.h"
@@ -33,13 +34,11 @@ const wchar_t* ButtonClass() {
   return name;
 }
 
-}  // namespace
-
 // The platform's own push button, a child of the form: it draws itself in the system's style,
 // answers a click and Space by itself, and the form's WS_CLIPCHILDREN keeps drawing off it.
-class ButtonWidget {
+class SystemButton : public ButtonWidget {
  public:
-  ButtonWidget(TButton& owner, FormWindow& parent, const ButtonLayout& layout)
+  SystemButton(TButton& owner, FormWindow& parent, const ButtonLayout& layout)
       : window_(CreateWindowExW(0, ButtonClass(), Utf16(ToUtf8(layout.Caption)).c_str(),
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, layout.Left,
                                 layout.Top, layout.Width, layout.Height, parent.Handle(), nullptr,
@@ -47,26 +46,26 @@ class ButtonWidget {
     SetPropW(window_, kButtonProperty, &owner);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Font()), FALSE);
   }
-  ~ButtonWidget() {
+  ~SystemButton() override {
     RemovePropW(window_, kButtonProperty);
     DestroyWindow(window_);
   }
-  ButtonWidget(const ButtonWidget&) = delete;
-  ButtonWidget& operator=(const ButtonWidget&) = delete;
 
+  void TakeFocus() override { ::SetFocus(window_); }
+
+ private:
   HWND window_;
 };
 
+}  // namespace
+
 TButton* ButtonOf(HWND window) { return static_cast<TButton*>(GetPropW(window, kButtonProperty)); }
 
-TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& /*font*/)
-    : name_(layout.Name),
-      tab_order_(layout.TabOrder),
-      on_click_name_(layout.OnClick),
-      widget_(std::make_unique<ButtonWidget>(*this, parent, layout)) {}
-
-TButton::~TButton() = default;
-
-void TButton::SetFocus() { ::SetFocus(widget_->window_); }
+// The control takes the font the form's window made from the same layout.
+std::unique_ptr<ButtonWidget> MakeButtonWidget(TButton& owner, FormWindow& parent,
+                                               const ButtonLayout& layout,
+                                               const FontLayout& /*font*/) {
+  return std::make_unique<SystemButton>(owner, parent, layout);
+}
 
 }  // namespace toolkit

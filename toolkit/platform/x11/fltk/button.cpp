@@ -4,6 +4,9 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <memory>
+#include <string>
+
 #include "toolkit/platform/x11/fltk/face_button.h"
 #include "toolkit/platform/x11/fltk/form_window.h"
 #include "toolkit/platform/x11/fltk/window_scale.h"
@@ -28,13 +31,11 @@ class ButtonHost : public Fl_Window {
   }
 };
 
-}  // namespace
-
 // The button sits alone in a child X window: the server then clips the form's drawing around it,
 // so a montage drawn on the form never paints over the button.
-class ButtonWidget {
+class HostedButton : public ButtonWidget {
  public:
-  ButtonWidget(TButton& owner, FormWindow& parent, const ButtonLayout& layout,
+  HostedButton(TButton& owner, FormWindow& parent, const ButtonLayout& layout,
                const FontLayout& font)
       : font_(std::string(font.Name), font.Height),
         host_(Scaled(layout.Left), Scaled(layout.Top), Scaled(layout.Width), Scaled(layout.Height)),
@@ -46,12 +47,10 @@ class ButtonWidget {
     host_.color(ToFlColor(form_color));
     button_.labelcolor(ToFlColor(font.Color));
     button_.color(ToFlColor(form_color));
-    button_.callback(&ButtonWidget::Clicked, &owner);
+    button_.callback(&HostedButton::Clicked, &owner);
   }
 
-  FontFace font_;  // the button takes the form's font
-  ButtonHost host_;
-  FaceButton button_;
+  void TakeFocus() override { button_.take_focus(); }
 
  private:
   static void Clicked(Fl_Widget*, void* owner) {
@@ -59,17 +58,21 @@ class ButtonWidget {
     Fl::flush();
     static_cast<TButton*>(owner)->Click();
   }
+
+  FontFace font_;  // the button takes the form's font
+  ButtonHost host_;
+  FaceButton button_;
 };
 
-TButton::TButton(FormWindow& parent, const ButtonLayout& layout, const FontLayout& font)
-    : name_(layout.Name), tab_order_(layout.TabOrder), on_click_name_(layout.OnClick) {
+}  // namespace
+
+std::unique_ptr<ButtonWidget> MakeButtonWidget(TButton& owner, FormWindow& parent,
+                                               const ButtonLayout& layout, const FontLayout& font) {
+  // Made inside the form's window, as FLTK adds a new widget to the group being built.
   parent.begin();
-  widget_ = std::make_unique<ButtonWidget>(*this, parent, layout, font);
+  auto widget = std::make_unique<HostedButton>(owner, parent, layout, font);
   parent.end();
+  return widget;
 }
-
-TButton::~TButton() = default;
-
-void TButton::SetFocus() { widget_->button_.take_focus(); }
 
 }  // namespace toolkit
