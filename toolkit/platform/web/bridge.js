@@ -190,10 +190,12 @@ mergeInto(LibraryManager.library, {
   vorlenta_focus_button__deps: ['$VorlentaPage'],
   vorlenta_focus_button: function (id) { VorlentaPage.post({ type: 'focus', id }); },
 
+  // One of the window's sizes as the page last said, by its name in the page's message.
   vorlenta_form_size__deps: ['$VorlentaPage'],
-  vorlenta_form_size: function (which) {
-    const s = VorlentaPage.sizes;
-    return [s.outerWidth, s.outerHeight, s.clientWidth, s.clientHeight][which];
+  vorlenta_form_size: function (name) {
+    const size = VorlentaPage.sizes[UTF8ToString(name)];
+    if (typeof size !== 'number') throw new Error('the page tells no size ' + UTF8ToString(name));
+    return size;
   },
 
   vorlenta_close_form__deps: ['$VorlentaPage'],
