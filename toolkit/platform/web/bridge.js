@@ -3,7 +3,9 @@
 // (page/) plays the window system: it draws the window and its controls, forwards the user's
 // input, and shows the error box; the worker draws the client area on the canvas the page hands it.
 //
-// Messages from the page come in three kinds:
+// The messages both ways are listed, with their fields, in page/messages.js, which the page's modules
+// import; this library imports nothing, so it spells their types as written there
+// (tests/web/messages.test.mjs holds the two to each other). Those from the page come in three kinds:
 //   state    the pointer, the window's sizes, a dropped photograph: kept at once, read when asked;
 //   input    a click of a control, the close box: queued for the message loop, and dropped when
 //            made while a handler runs, since the loop is not served then;

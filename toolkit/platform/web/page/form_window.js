@@ -4,6 +4,7 @@
 // named by its caption (ARIA's nearest role, a dialog that is not modal), holding a picture, the
 // montage, and the program's buttons.
 
+import { kToWorker } from './messages.js';
 import { kTexts } from './texts.js';
 
 export const kBorder = 4;
@@ -41,7 +42,7 @@ export class FormWindow {
     close.title = kTexts.closeBox;
     close.setAttribute('aria-label', kTexts.closeBox);
     close.tabIndex = -1;
-    close.addEventListener('click', (event) => this.send({ type: 'close', at: at(event) }));
+    close.addEventListener('click', (event) => this.send({ type: kToWorker.close, at: at(event) }));
     caption.append(this.icon, this.title, close);
 
     this.area = element('div', 'client');
@@ -76,7 +77,7 @@ export class FormWindow {
       left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px', font: 'inherit',
     });
     // A click, Space or Return: the browser turns each into one click of the button.
-    button.addEventListener('click', (event) => this.send({ type: 'click', id, at: at(event) }));
+    button.addEventListener('click', (event) => this.send({ type: kToWorker.click, id, at: at(event) }));
     this.controls.set(id, button);
     this.area.append(button);
   }
@@ -124,7 +125,7 @@ export class FormWindow {
 
   resized() {
     this.fitSurface();
-    this.send({ type: 'resize', sizes: this.sizes() });
+    this.send({ type: kToWorker.resize, sizes: this.sizes() });
   }
 
   // The screen's pixels to a CSS pixel change with the browser's zoom and on another screen: the

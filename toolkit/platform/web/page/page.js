@@ -4,6 +4,7 @@
 
 import { showErrorBox } from './error_box.js';
 import { FormWindow } from './form_window.js';
+import { kToPage, kToWorker } from './messages.js';
 import { PointerWatch } from './pointer.js';
 import { whyNotStarted } from './start_failure.js';
 import { kTexts } from './texts.js';
@@ -51,48 +52,48 @@ function writeHeader({ name: programName, stopRow }) {
 worker?.addEventListener('message', async (event) => {
   const message = event.data;
   switch (message.type) {
-    case 'program':
+    case kToPage.program:
       program = message;
       writeHeader(program);
       if (program.stopRow !== null) pointer.watch(program.stopRow);
       break;
-    case 'form':
+    case kToPage.form:
       form = new FormWindow(message, program, send);
       faceLoaded = loadFace(message.font);
       keepLinesClear(message.top);
       break;
-    case 'caption':
+    case kToPage.caption:
       form.setCaption(message.caption);
       break;
-    case 'button':
+    case kToPage.button:
       form.addButton(message);
       break;
-    case 'show': {
+    case kToPage.show: {
       await faceLoaded;
       const canvas = form.show(desktop);
-      send({ type: 'shown', canvas, sizes: form.sizes() }, [canvas]);
+      send({ type: kToWorker.shown, canvas, sizes: form.sizes() }, [canvas]);
       break;
     }
-    case 'focus':
+    case kToPage.focus:
       form.focus(message.id);
       break;
-    case 'busy':
+    case kToPage.busy:
       form.setBusy(message.busy);
       // A finger moved over the page while a run goes is the pointer on its way to the stop row,
       // not a gesture that pans or zooms the page (page.css).
       document.documentElement.classList.toggle('running', message.busy);
       run.textContent = message.busy ? kTexts.runStarted(program.stopRow) : kTexts.runEnded;
       break;
-    case 'error-box':
+    case kToPage.errorBox:
       await showErrorBox(message.caption, message.text, form.element);
       form.refocus();
-      send({ type: 'error-box-closed' });
+      send({ type: kToWorker.errorBoxClosed });
       break;
-    case 'failed':
+    case kToPage.failed:
       if (program === null) notStarted(message.reason);
       else status.textContent = kTexts.programStopped(program.name, message.reason);
       break;
-    case 'closed':
+    case kToPage.closed:
       form.remove();
       worker.terminate();
       status.textContent = kTexts.programEnded(program.name);
@@ -150,7 +151,7 @@ if ('serviceWorker' in navigator) {
 // next pass on.
 async function givePhotograph(file, said) {
   const bytes = await file.arrayBuffer();
-  send({ type: 'photograph', bytes }, [bytes]);
+  send({ type: kToWorker.photograph, bytes }, [bytes]);
   photograph.textContent = said(file.name);
 }
 
