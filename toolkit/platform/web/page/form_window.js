@@ -13,8 +13,9 @@ const kSmallest = { width: 120, height: 32 };
 
 export class FormWindow {
   // form: what the program's layout says (place, stored size, colour, font); program: its name,
-  // look and icon; send: posts a message to the program.
-  constructor(form, program, send) {
+  // look and icon; send: posts a message to the program; iconFailed: told the error when the icon
+  // could not be shown.
+  constructor(form, program, send, iconFailed) {
     this.send = send;
     this.controls = new Map();
     this.client = form.size.client
@@ -33,7 +34,7 @@ export class FormWindow {
     this.icon = element('canvas', 'icon');
     this.icon.width = 16;
     this.icon.height = 16;
-    if (program.icon) drawIcon(this.icon, program.icon);
+    if (program.icon) drawIcon(this.icon, program.icon).catch(iconFailed);
     this.title = element('span', 'title');
     this.title.id = 'form-caption';
     this.element.setAttribute('aria-labelledby', this.title.id);
@@ -189,8 +190,9 @@ function placeLabel(button) {
 // When an input was made, on the clock the program's worker reads too.
 export function at(event) { return performance.timeOrigin + event.timeStamp; }
 
-// The 32 × 32 icon at the caption bar's 16 × 16, every other pixel: no smoothing of its colours.
-function drawIcon(canvas, icon) {
+// The 32 × 32 icon at the caption bar's 16 × 16, every other pixel: no smoothing of its colours;
+// then, whole, the page's own, the browser's tab's.
+async function drawIcon(canvas, icon) {
   const full = new OffscreenCanvas(icon.width, icon.height);
   full.getContext('2d').putImageData(new ImageData(icon.rgba, icon.width, icon.height), 0, 0);
   const context = canvas.getContext('2d');
@@ -198,5 +200,6 @@ function drawIcon(canvas, icon) {
   context.drawImage(full, 0, 0, canvas.width, canvas.height);
   const link = document.createElement('link');
   link.rel = 'icon';
-  full.convertToBlob().then((blob) => { link.href = URL.createObjectURL(blob); document.head.append(link); });
+  link.href = URL.createObjectURL(await full.convertToBlob());
+  document.head.append(link);
 }
