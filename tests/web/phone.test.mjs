@@ -7,12 +7,12 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
+import { kOuter } from './form.mjs';
 import { kFrames, wholeStamps } from './montage.mjs';
 import { decodePng } from './png.mjs';
 import { closeBrowser, kTestTimeout, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
 
 const kStopRow = 400;
-const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
 const kDevices = {
   phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
