@@ -64,7 +64,7 @@ class FakeServices : public RunServices {
     log.push_back("load " + file_name);
     if (loads_++ == failing_load)
       throw toolkit::EFOpenError(toolkit::MessageWording::Detailed, file_name,
-                                     std::make_error_code(std::errc::no_such_file_or_directory));
+                                 std::make_error_code(std::errc::no_such_file_or_directory));
     toolkit::TBitmap picture(toolkit::MessageWording::Detailed);
     // Each pixel names its own position, so a stamp's placement can be read off the page.
     picture.Pixels().Reset(stamp_width, stamp_height);
