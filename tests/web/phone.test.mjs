@@ -76,17 +76,17 @@ describe('a finger on a phone', () => {
       type, touchPoints: type === 'touchEnd' ? [] : [{ x: 30, y: row - session.screenOffset }],
     });
     const scrolled = () => page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
-    const before = await scrolled();
+    const unmoved = await scrolled();
     await touch('touchStart', 320);
     for (let row = 330; row < kStopRow; row += 10) await touch('touchMove', row);
     await touch('touchMove', kStopRow - 1);
     await pause(1000);
     assert.equal(await session.busy(), true, 'the run ended above the stop row');
-    assert.deepEqual(await scrolled(), before, 'the finger panned or zoomed the page');
+    assert.deepEqual(await scrolled(), unmoved, 'the finger panned or zoomed the page');
     await touch('touchMove', kStopRow + 20);
     await session.waitForIdle(30000);
     await touch('touchEnd');
-    assert.deepEqual(await scrolled(), before, 'the finger panned or zoomed the page');
+    assert.deepEqual(await scrolled(), unmoved, 'the finger panned or zoomed the page');
     await session.close();
   });
 });

@@ -34,9 +34,9 @@ async function statusOnceSaid(page) {
 
 // What the page's texts say for `key` called with `args`, read from the page's own texts.js.
 function pageText(page, key, ...args) {
-  return page.evaluate(async ({ key, args }) => {
+  return page.evaluate(async ({ key: name, args: values }) => {
     const { kTexts } = await import('./texts.js');
-    return kTexts[key](...args);
+    return kTexts[name](...values);
   }, { key, args });
 }
 
