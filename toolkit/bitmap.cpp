@@ -31,7 +31,7 @@ void TBitmap::LoadFromFile(const std::string& file_name) {
     ReadPictureBytes(file);
     bmp::Decode(file.Bytes(), decoded);
   } catch (const std::system_error& e) {
-    throw EFOpenError(wording_, file_name, e.code().value());
+    throw EFOpenError(wording_, file_name, e.code());
   } catch (const bmp::DecodeError&) {
     throw EInvalidGraphic(wording_);
   } catch (const std::bad_alloc&) {

@@ -26,8 +26,8 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
 
 // The system's reason without its closing punctuation and line breaks, since the message supplies
 // its own.
-std::string SystemReason(int error_code) {
-  std::string reason = SystemErrorText(error_code);
+std::string SystemReason(const std::error_code& error) {
+  std::string reason = SystemErrorText(error);
   while (!reason.empty() &&
          (reason.back() == '.' || std::isspace(static_cast<unsigned char>(reason.back())))) {
     reason.pop_back();
@@ -35,16 +35,18 @@ std::string SystemReason(int error_code) {
   return reason;
 }
 
-std::string OpenErrorText(MessageWording wording, const std::string& file_name, int error_code) {
+std::string OpenErrorText(MessageWording wording, const std::string& file_name,
+                          const std::error_code& error) {
   const WordingTexts& texts = TextsOf(wording);
   if (!texts.names_full_path) return Format(texts.open_error, {file_name});
-  return Format(texts.open_error, {FullPathName(file_name), SystemReason(error_code)});
+  return Format(texts.open_error, {FullPathName(file_name), SystemReason(error)});
 }
 
 }  // namespace
 
-EFOpenError::EFOpenError(MessageWording wording, const std::string& file_name, int error_code)
-    : Exception(OpenErrorText(wording, file_name, error_code)) {}
+EFOpenError::EFOpenError(MessageWording wording, const std::string& file_name,
+                         const std::error_code& error)
+    : Exception(OpenErrorText(wording, file_name, error)) {}
 
 EInvalidGraphic::EInvalidGraphic(MessageWording wording)
     : Exception(std::string(TextsOf(wording).invalid_graphic)) {}

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "toolkit/message_wording.h"
 
@@ -18,9 +19,9 @@ class Exception : public std::runtime_error {
 // The file could not be opened for reading.
 class EFOpenError : public Exception {
  public:
-  // error_code is the system's reason (errno, or GetLastError on Windows); the wording decides
-  // whether the text shows it.
-  EFOpenError(MessageWording wording, const std::string& file_name, int error_code);
+  // error is the system's reason (errno, GetLastError on Windows, the HTTP answer in a browser);
+  // the wording decides whether the text shows it.
+  EFOpenError(MessageWording wording, const std::string& file_name, const std::error_code& error);
 };
 
 // The file opened but does not hold a picture we can read.

@@ -13,9 +13,10 @@ namespace toolkit {
 
 class FileSnapshot {
  public:
-  // Throws std::system_error with the system's error code when the file can't be opened, including
-  // when it is not a regular file (a directory, a FIFO, a device): opening never blocks. On
-  // Windows others may read the file but not write it while the snapshot holds it open.
+  // Throws std::system_error with the system's error code (in a browser the HTTP answer, in
+  // platform/web/http_error.h's category) when the file can't be opened, including when it is not
+  // a regular file (a directory, a FIFO, a device): opening never blocks. On Windows others may
+  // read the file but not write it while the snapshot holds it open.
   explicit FileSnapshot(const std::string& file_name);
   ~FileSnapshot();
   FileSnapshot(const FileSnapshot&) = delete;

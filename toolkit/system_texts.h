@@ -3,6 +3,7 @@
 // platform answers in its own terms.
 
 #include <string>
+#include <system_error>
 
 namespace toolkit {
 
@@ -10,9 +11,9 @@ namespace toolkit {
 // by name (the file need not exist). The name itself when the system can't tell.
 std::string FullPathName(const std::string& file_name);
 
-// The system's text for one of its error codes (errno on Linux, GetLastError on Windows), in the
-// user's language, as UTF-8. A browser has none: there the codes are errno's, and the texts the
-// toolkit's own, in French.
-std::string SystemErrorText(int code);
+// The system's text for one of its errors (errno's on Linux, GetLastError's on Windows), in the
+// user's language, as UTF-8. A browser has none: there the errors are HTTP answers
+// (platform/web/http_error.h), and the texts the toolkit's own, in French.
+std::string SystemErrorText(const std::error_code& code);
 
 }  // namespace toolkit

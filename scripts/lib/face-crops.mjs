@@ -6,51 +6,11 @@
 // A crop given with @X,Y,W,H is that part of its picture.
 
 import fs from 'node:fs';
-import zlib from 'node:zlib';
 
-import { decodePng } from '../../tests/web/png.mjs';
+import { decodePng, encodePng, Picture } from '../../tests/web/png.mjs';
 
 const kScale = 8;
 const kGap = 2;  // in the crops' pixels
-
-// Standard CRC-32, as PNG's chunks carry it.
-const kCrcTable = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const byte of bytes) c = kCrcTable[(c ^ byte) & 255] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-
-function chunk(type, data) {
-  const length = Buffer.alloc(4);
-  length.writeUInt32BE(data.length);
-  const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(body));
-  return Buffer.concat([length, body, crc]);
-}
-
-// 8-bit RGB, every row unfiltered.
-function encodePng(width, height, rgb) {
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header.set([8, 2, 0, 0, 0], 8);
-  const rows = Buffer.alloc((width * 3 + 1) * height);
-  for (let y = 0; y < height; y++) {
-    rgb.copy(rows, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
-  }
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk('IHDR', header),
-    chunk('IDAT', zlib.deflateSync(rows)),
-    chunk('IEND', Buffer.alloc(0)),
-  ]);
-}
 
 function readCrop(argument) {
   const [file, part] = argument.split('@');
@@ -61,7 +21,7 @@ function readCrop(argument) {
       x + width > picture.width || y + height > picture.height) {
     throw new Error(`face-crops: ${part} is not a part of ${file} (${picture.width} × ${picture.height})`);
   }
-  return { width, height, at: (px, py) => picture.at(x + px, y + py) };
+  return picture.crop({ x, y, width, height });
 }
 
 const [out, ...inputs] = process.argv.slice(2);
@@ -84,7 +44,7 @@ for (const crop of crops) {
   }
   left += crop.width + kGap;
 }
-fs.writeFileSync(out, encodePng(width * kScale, height * kScale, sheet));
+fs.writeFileSync(out, encodePng(new Picture(width * kScale, height * kScale, sheet)));
 
 const kFill = 0x28a7ff;
 const symbol = (colour) => (colour === 0 ? '#' : colour === kFill ? '.' : '?');

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -98,7 +98,8 @@ TEST_P(OnTheDesktop, StartsARunWhenAReaderPressesStartAndAnswersAgainOnceItEnds)
 std::string MissingPhotoReport(const std::string& program, const std::filesystem::path& folder) {
   if (program == "vorlenta4") {
     return toolkit::ReportText(
-        toolkit::EFOpenError(toolkit::MessageWording::Brief, "Quarvelinoth.bmp", ENOENT));
+        toolkit::EFOpenError(toolkit::MessageWording::Brief, "Quarvelinoth.bmp",
+                             std::make_error_code(std::errc::no_such_file_or_directory)));
   }
   // The detailed wording names the file by its full path, which only the program's own working
   // folder gives.

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "montage/palette.h"
@@ -63,7 +63,8 @@ class FakeServices : public RunServices {
   toolkit::TBitmap LoadPicture(const std::string& file_name) override {
     log.push_back("load " + file_name);
     if (loads_++ == failing_load)
-      throw toolkit::EFOpenError(toolkit::MessageWording::Detailed, file_name, ENOENT);
+      throw toolkit::EFOpenError(toolkit::MessageWording::Detailed, file_name,
+                                 std::make_error_code(std::errc::no_such_file_or_directory));
     toolkit::TBitmap picture(toolkit::MessageWording::Detailed);
     // Each pixel names its own position, so a stamp's placement can be read off the page.
     picture.Pixels().Reset(stamp_width, stamp_height);

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "montage/run.h"
@@ -117,10 +117,11 @@ TEST_P(ProgramManualTest, QuotesTheMessagesAsTheErrorBoxShowsThem) {
   const std::string facts = ProgramFacts(program);
   const std::string photo = montage::kPhotoFileName;
   const std::string open_error = Fact(facts, "MAN_OPEN_ERROR");
+  const std::error_code kNotFound = std::make_error_code(std::errc::no_such_file_or_directory);
   EXPECT_EQ(AsRead(open_error.substr(0, open_error.find('\n')),
                    {{"path", toolkit::FullPathName(photo)},
-                    {"reason", toolkit::SystemErrorText(ENOENT)}}),
-            toolkit::ReportText(toolkit::EFOpenError(program.messages, photo, ENOENT)));
+                    {"reason", toolkit::SystemErrorText(kNotFound)}}),
+            toolkit::ReportText(toolkit::EFOpenError(program.messages, photo, kNotFound)));
   EXPECT_EQ(AsRead(".B " + Fact(facts, "MAN_INVALID_GRAPHIC"), {}),
             toolkit::ReportText(toolkit::EInvalidGraphic(program.messages)));
   EXPECT_EQ(AsRead(".B " + Fact(facts, "MAN_OUT_OF_MEMORY"), {}),

@@ -1,5 +1,7 @@
 // Debian's Chromium driven by playwright-core, as the browser tests, the README's screenshot and
-// the web figures use it, and what they all need to know of a page in it.
+// the web figures use it, and what they all need to know of a page in it. Here, beside the tests'
+// node modules, since node finds playwright-core only for a file inside tests/web: the scripts and
+// the bench reach it through this file.
 
 import fs from 'node:fs';
 import path from 'node:path';

@@ -8,13 +8,12 @@ import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { checkCellAt, strikeCell } from './face.mjs';
+import { kClient, kOuter } from './form.mjs';
 import { checkFrameOrder, kBackground, kVariants, underButton, wholeStamps } from './montage.mjs';
 import { Picture } from './png.mjs';
 import { kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, site } from './session.mjs';
 
 const kProgram = 'vorlenta5';
-const kClient = { width: 680, height: 442 };
-const kOuter = { width: 688, height: 472 };
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
 let browser;
@@ -59,9 +58,9 @@ for (const scale of [2, 3]) {
       });
       const { page } = session;
       const client = await session.rectOf('.form .client');
-      assert.deepEqual({ width: client.width, height: client.height }, kClient);
+      assert.deepEqual({ width: client.width, height: client.height }, kClient[kProgram]);
       assert.deepEqual(await page.locator('.form canvas.surface').evaluate((c) => [c.width, c.height]),
-                       [kClient.width * scale, kClient.height * scale], 'the canvas is not at the screen\'s pixels');
+                       [kClient[kProgram].width * scale, kClient[kProgram].height * scale], 'the canvas is not at the screen\'s pixels');
 
       // With the pointer below the stop row, the fill and the corner text alone.
       await session.pointerToScreenRow(450);
@@ -70,7 +69,7 @@ for (const scale of [2, 3]) {
                               'no fill');
       await session.waitForIdle();
       await session.judge(`corner-text-x${scale}`, (shot) => {
-        const at = kVariants[kProgram].text(kOuter);
+        const at = kVariants[kProgram].text(kOuter[kProgram]);
         checkCellAt(windowPixels(shot, scale), strikeCell('qo'), at.x, at.y, { ink: 0x000000, paper: kBackground });
       });
 
@@ -83,7 +82,7 @@ for (const scale of [2, 3]) {
       await session.waitForIdle(30000);
       await session.judge(`run-x${scale}`, (shot) => {
         const pixels = windowPixels(shot, scale);
-        const shown = checkFrameOrder(pixels, kVariants[kProgram].area(kOuter));
+        const shown = checkFrameOrder(pixels, kVariants[kProgram].area(kOuter[kProgram]));
         assert.ok(shown[1] > 0, 'no frame drawn');
         assert.ok(wholeStamps(pixels, sample).length > 0, 'no whole stamp of the photograph');
       });

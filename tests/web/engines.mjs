@@ -42,30 +42,41 @@ export function chromiumEngine(browser) {
       version: `Chromium ${browser.version()}`,
       shootsRuns: true,
       playwright: browser,
-      async newPage(options) { return new PlaywrightPage(await browser.newPage(options)); },
+      async newPage(options) { return new DriverPage(await browser.newPage(options), { native: true }); },
       close: () => browser.close(),
     });
   }
   return wrapped.get(browser);
 }
 
-class PlaywrightPage {
-  constructor(page) {
-    this.native = page;
+// A page of Playwright's or of Puppeteer's, whose calls are alike. native: Chromium's, Playwright's
+// own page, which some tests use beyond these calls; keys: how the browser takes each key, where
+// it is not by the key's name.
+class DriverPage {
+  constructor(page, { native = false, keys = null } = {}) {
+    this.page = page;
+    this.native = native ? page : undefined;
+    this.keys = keys;
     this.reported = [];
     page.on('pageerror', (error) => this.reported.push(error.message));
   }
 
-  goto(url) { return this.native.goto(url); }
-  evaluate(fn, arg) { return this.native.evaluate(fn, arg); }
-  title() { return this.native.title(); }
-  move(x, y) { return this.native.mouse.move(x, y); }
-  down() { return this.native.mouse.down(); }
-  up() { return this.native.mouse.up(); }
-  press(key) { return this.native.keyboard.press(key); }
-  screenshot(clip) { return this.native.screenshot({ clip }); }
+  goto(url) { return this.page.goto(url); }
+  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  title() { return this.page.title(); }
+  move(x, y) { return this.page.mouse.move(x, y); }
+  down() { return this.page.mouse.down(); }
+  up() { return this.page.mouse.up(); }
+
+  press(key) {
+    if (this.keys && !this.keys[key]) throw new Error(`no key ${key} in this browser`);
+    return this.page.keyboard.press(this.keys ? this.keys[key] : key);
+  }
+
+  // Puppeteer's is a Uint8Array.
+  async screenshot(clip) { return Buffer.from(await this.page.screenshot({ clip })); }
   async errors() { return this.reported; }
-  close() { return this.native.close(); }
+  close() { return this.page.close(); }
 }
 
 // Puppeteer makes the profile, with its preferences for a browser under automation, and throws it
@@ -87,7 +98,7 @@ async function launchFirefox() {
     async newPage({ viewport }) {
       const page = await browser.newPage();
       await page.setViewport(viewport);
-      return new PuppeteerPage(page);
+      return new DriverPage(page, { keys: kFirefoxKeys });
     },
     close: () => browser.close(),
   };
@@ -95,27 +106,3 @@ async function launchFirefox() {
 
 // Firefox takes a key by what it types: Space is ' '.
 const kFirefoxKeys = { Space: ' ', Enter: 'Enter', Escape: 'Escape' };
-
-class PuppeteerPage {
-  constructor(page) {
-    this.page = page;
-    this.reported = [];
-    page.on('pageerror', (error) => this.reported.push(error.message));
-  }
-
-  goto(url) { return this.page.goto(url); }
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  title() { return this.page.title(); }
-  move(x, y) { return this.page.mouse.move(x, y); }
-  down() { return this.page.mouse.down(); }
-  up() { return this.page.mouse.up(); }
-
-  press(key) {
-    if (!kFirefoxKeys[key]) throw new Error(`firefox: no key ${key}`);
-    return this.page.keyboard.press(kFirefoxKeys[key]);
-  }
-
-  async screenshot(clip) { return Buffer.from(await this.page.screenshot({ clip })); }
-  async errors() { return this.reported; }
-  close() { return this.page.close(); }
-}

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { checkCellAt, strikeCell } from './face.mjs';
+import { outerOf } from './form.mjs';
 import { kBackground, kButton, kVariants } from './montage.mjs';
 import { closeBrowser, engine, kTestTimeout, launchEngineUnderTest, pageTest, ProgramPage } from './session.mjs';
 
@@ -36,7 +37,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
       await session.press('Space');
       await session.waitUntil(async () => (await session.clientShot()).at(200, 100) === kBackground, 'no fill');
       await session.waitForIdle();
-      const at = kVariants[program].text({ width: client.width + 8, height: client.height + 30 });
+      const at = kVariants[program].text(outerOf(client));
       await session.judge('corner-text', (shot) => {
         checkCellAt(shot, strikeCell('qo'), at.x, at.y, { ink: kInk, paper: kBackground });
       });

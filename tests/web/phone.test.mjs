@@ -7,12 +7,12 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
+import { kOuter } from './form.mjs';
 import { kFrames, wholeStamps } from './montage.mjs';
 import { decodePng } from './png.mjs';
 import { closeBrowser, kTestTimeout, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
 
 const kStopRow = 400;
-const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
 const kDevices = {
   phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
@@ -76,17 +76,17 @@ describe('a finger on a phone', () => {
       type, touchPoints: type === 'touchEnd' ? [] : [{ x: 30, y: row - session.screenOffset }],
     });
     const scrolled = () => page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
-    const before = await scrolled();
+    const unmoved = await scrolled();
     await touch('touchStart', 320);
     for (let row = 330; row < kStopRow; row += 10) await touch('touchMove', row);
     await touch('touchMove', kStopRow - 1);
     await pause(1000);
     assert.equal(await session.busy(), true, 'the run ended above the stop row');
-    assert.deepEqual(await scrolled(), before, 'the finger panned or zoomed the page');
+    assert.deepEqual(await scrolled(), unmoved, 'the finger panned or zoomed the page');
     await touch('touchMove', kStopRow + 20);
     await session.waitForIdle(30000);
     await touch('touchEnd');
-    assert.deepEqual(await scrolled(), before, 'the finger panned or zoomed the page');
+    assert.deepEqual(await scrolled(), unmoved, 'the finger panned or zoomed the page');
     await session.close();
   });
 });

@@ -78,6 +78,23 @@ pageTest('a BMP file dropped on the page is stamped from then on', async () => {
   await session.close();
 });
 
+// As a browser refuses a file that changed on the disk after it was dropped or chosen: the page
+// says so in its own words, and the photograph stays the one the program had.
+pageTest('a dropped file the browser cannot read is reported, and the photograph stays', async () => {
+  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const sample = await session.textOf('#photograph');
+  const refusal = 'The requested file could not be read';
+  await session.evaluate((message) => {
+    File.prototype.arrayBuffer = () => Promise.reject(new DOMException(message + '.', 'NotReadableError'));
+  }, refusal);
+  await session.dropFile('rgb24.bmp', Buffer.from('BM'), 'image/bmp');
+  const said = await session.text('photographNotRead', 'rgb24.bmp', refusal);
+  await session.waitFor((text) => document.getElementById('status').textContent === text,
+                        `the status line did not say: ${said}`, said);
+  assert.equal(await session.textOf('#photograph'), sample);
+  await session.close();
+});
+
 const isPhotograph = (request) => new URL(request.url, 'http://host').pathname === `/${kPhotoFileName}`;
 
 // What the page's server answered to each request for the photograph, as it finished.

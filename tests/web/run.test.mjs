@@ -6,10 +6,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
+import { kOuter, outerOf } from './form.mjs';
 import { checkFrameOrder, kFrames, kVariants, underButton, wholeStamps } from './montage.mjs';
 import { kPhotoFileName, closeBrowser, launchEngineUnderTest, pageTest, ProgramPage, site } from './session.mjs';
 
-const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
 let browser;
@@ -93,9 +93,9 @@ pageTest('vorlenta5 narrower and lower than the photograph stamps it from left o
   const corner = await session.rectOf('.form .edge.corner');
   const from = { x: corner.left + 2, y: corner.top + 2 };
   await session.drag(from, { x: from.x - 480, y: from.y - 292 });
-  const outer = { width: 208, height: 180 };
   const client = await session.rectOf('.form .client');
-  assert.deepEqual([client.width, client.height], [outer.width - 8, outer.height - 30]);
+  const outer = outerOf(client);
+  assert.deepEqual(outer, { width: 208, height: 180 });
   await session.click('.form .control');
   await session.waitForRun();
   await pause(1000);

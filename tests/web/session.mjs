@@ -280,7 +280,7 @@ export class ProgramPage {
       try {
         check(await this.clientShot());
         return;
-      } catch (error) {
+      } catch {
         if (Date.now() > until) break;
       }
       await new Promise((resolve) => setTimeout(resolve, 25));

@@ -34,9 +34,9 @@ async function statusOnceSaid(page) {
 
 // What the page's texts say for `key` called with `args`, read from the page's own texts.js.
 function pageText(page, key, ...args) {
-  return page.evaluate(async ({ key, args }) => {
+  return page.evaluate(async ({ key: name, args: values }) => {
     const { kTexts } = await import('./texts.js');
-    return kTexts[key](...args);
+    return kTexts[name](...values);
   }, { key, args });
 }
 
@@ -68,25 +68,47 @@ const kServedCases = [
   },
 ];
 
+// The program's page, served without `missing` and through `route` (a pattern and its handler)
+// where given, to `look`.
+async function openServed({ missing = null, route = null }, look) {
+  const served = await serveWithout(missing);
+  const context = await browser.newContext();
+  try {
+    if (route) await context.route(...route);
+    const page = await context.newPage();
+    await page.goto(`${served.url}${kProgram}.html`);
+    await look(page);
+  } finally {
+    await context.close();
+    served.server.closeAllConnections();
+    await new Promise((resolve) => served.server.close(resolve));
+    fs.rmSync(served.folder, { recursive: true, force: true });
+  }
+}
+
 for (const { name, missing, route, expected } of kServedCases) {
-  test(`${name}: the status line says why the program did not start`, { timeout: kTestTimeout }, async () => {
-    const served = await serveWithout(missing);
-    const context = await browser.newContext();
-    try {
-      if (route) await context.route('**/*', route);
-      const page = await context.newPage();
-      await page.goto(`${served.url}${kProgram}.html`);
+  test(`${name}: the status line says why the program did not start`, { timeout: kTestTimeout }, () =>
+    openServed({ missing, route: route && ['**/*', route] }, async (page) => {
       const said = await statusOnceSaid(page);
       assert.equal(said, await expected(page));
       assert.equal(await page.locator('.form').count(), 0, 'a window showed');
-    } finally {
-      await context.close();
-      served.server.closeAllConnections();
-      await new Promise((resolve) => served.server.close(resolve));
-      fs.rmSync(served.folder, { recursive: true, force: true });
-    }
-  });
+    })
+  );
 }
+
+// As a worker of another edition of the page would: the page says it failed the program, whose
+// window shows all the same.
+test('a message the page cannot serve is said on the status line', { timeout: kTestTimeout }, () => {
+  const unheardOf = async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, body: "postMessage({ type: 'unheard-of' });\n" + (await response.text()) });
+  };
+  return openServed({ route: [`**/${kProgram}.js`, unheardOf] }, async (page) => {
+    const said = await statusOnceSaid(page);
+    assert.equal(said, await pageText(page, 'pageFailed', kProgram, 'the program sent unheard-of'));
+    await page.locator('.form .control').waitFor();
+  });
+});
 
 test('a page opened from the disk says it must be served', { timeout: kTestTimeout }, async () => {
   const page = await browser.newPage();

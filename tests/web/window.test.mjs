@@ -3,14 +3,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
 
+import { kClient, kOuter, outerOf } from './form.mjs';
 import { kBackground, kVariants, offBackground } from './montage.mjs';
 import { kCaption, closeBrowser, launchEngineUnderTest, pageTest, ProgramPage } from './session.mjs';
 
 const kButtonFace = 0xd4d0c8;
 const kPrograms = ['vorlenta5', 'vorlenta4'];
-// The stored sizes: vorlenta5's client area, vorlenta4's outer size.
-const kClient = { vorlenta5: { width: 680, height: 442 }, vorlenta4: { width: 688, height: 450 } };
-const kOuter = { vorlenta5: { width: 688, height: 472 }, vorlenta4: { width: 696, height: 480 } };
 
 let browser;
 before(async () => { browser = await launchEngineUnderTest(); });
@@ -95,7 +93,7 @@ for (const program of kPrograms) {
       await session.press('Space');
       await waitForFill(session);
       await session.waitForIdle();
-      const outer = { width: client.width + 8, height: client.height + 30 };
+      const outer = outerOf(client);
       await session.judge('resized', (shot) => {
         assert.ok(onlyCornerText(shot, program, outer) > 0, 'no corner text');
       });

@@ -1,6 +1,5 @@
 #include "toolkit/system_texts.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace toolkit {
@@ -11,6 +10,6 @@ std::string FullPathName(const std::string& file_name) {
   return error ? file_name : full.lexically_normal().string();
 }
 
-std::string SystemErrorText(int code) { return std::strerror(code); }
+std::string SystemErrorText(const std::error_code& code) { return code.message(); }
 
 }  // namespace toolkit

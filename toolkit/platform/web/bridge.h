@@ -24,8 +24,10 @@ void vorlenta_set_caption(const char* utf8);
 // Waits until the page shows the window and has handed over its client area's canvas.
 void vorlenta_show_form();
 void vorlenta_focus_button(int id);
-// 0 outer width, 1 outer height, 2 client width, 3 client height, as the page last said.
-int vorlenta_form_size(int which);
+// One of the window's sizes as the page last said, named as the page's message names it
+// (page/messages.js): outerWidth and outerHeight, border and caption bar included, clientWidth and
+// clientHeight. A name the page does not tell ends the program.
+int vorlenta_form_size(const char* name);
 void vorlenta_close_form();
 // Input made while a handler runs is dropped, as the loop does not serve it.
 void vorlenta_set_busy(int busy);

@@ -3,7 +3,9 @@
 // (page/) plays the window system: it draws the window and its controls, forwards the user's
 // input, and shows the error box; the worker draws the client area on the canvas the page hands it.
 //
-// Messages from the page come in three kinds:
+// The messages both ways are listed, with their fields, in page/messages.js, which the page's modules
+// import; this library imports nothing, so it spells their types as written there
+// (tests/web/messages.test.mjs holds the two to each other). Those from the page come in three kinds:
 //   state    the pointer, the window's sizes, a dropped photograph: kept at once, read when asked;
 //   input    a click of a control, the close box: queued for the message loop, and dropped when
 //            made while a handler runs, since the loop is not served then;
@@ -191,10 +193,12 @@ mergeInto(LibraryManager.library, {
   vorlenta_focus_button__deps: ['$VorlentaPage'],
   vorlenta_focus_button: function (id) { VorlentaPage.post({ type: 'focus', id }); },
 
+  // One of the window's sizes as the page last said, by its name in the page's message.
   vorlenta_form_size__deps: ['$VorlentaPage'],
-  vorlenta_form_size: function (which) {
-    const s = VorlentaPage.sizes;
-    return [s.outerWidth, s.outerHeight, s.clientWidth, s.clientHeight][which];
+  vorlenta_form_size: function (name) {
+    const size = VorlentaPage.sizes[UTF8ToString(name)];
+    if (typeof size !== 'number') throw new Error('the page tells no size ' + UTF8ToString(name));
+    return size;
   },
 
   vorlenta_close_form__deps: ['$VorlentaPage'],

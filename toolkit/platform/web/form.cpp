@@ -24,10 +24,10 @@ TForm::TForm(const FormLayout& layout) : impl_(std::make_unique<Impl>(layout)) {
 TForm::~TForm() = default;
 
 // The page reports the window's sizes whenever it lays it out, so they are known here at once.
-int TForm::Width() const { return vorlenta_form_size(0); }
-int TForm::Height() const { return vorlenta_form_size(1); }
-int TForm::ClientWidth() const { return vorlenta_form_size(2); }
-int TForm::ClientHeight() const { return vorlenta_form_size(3); }
+int TForm::Width() const { return vorlenta_form_size("outerWidth"); }
+int TForm::Height() const { return vorlenta_form_size("outerHeight"); }
+int TForm::ClientWidth() const { return vorlenta_form_size("clientWidth"); }
+int TForm::ClientHeight() const { return vorlenta_form_size("clientHeight"); }
 
 void TForm::SetCaption(const std::string& caption) { vorlenta_set_caption(caption.c_str()); }
 

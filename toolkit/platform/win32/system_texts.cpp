@@ -22,13 +22,16 @@ std::string FullPathName(const std::string& file_name) {
   }
 }
 
-std::string SystemErrorText(int code) {
+std::string SystemErrorText(const std::error_code& code) {
+  // Only GetLastError's codes are the system's own; the C runtime's errno (a test's, say) has its
+  // own texts.
+  if (code.category() != std::system_category()) return code.message();
   wchar_t* text = nullptr;
   // Language 0: the thread's, then the user's, then the system's, whichever has the text.
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  if (length == 0) return "Error " + std::to_string(static_cast<DWORD>(code));
+      nullptr, static_cast<DWORD>(code.value()), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0) return "Error " + std::to_string(static_cast<DWORD>(code.value()));
   std::string utf8 = Utf8({text, length});
   LocalFree(text);
   return utf8;

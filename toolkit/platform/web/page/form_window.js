@@ -4,6 +4,7 @@
 // named by its caption (ARIA's nearest role, a dialog that is not modal), holding a picture, the
 // montage, and the program's buttons.
 
+import { kToWorker } from './messages.js';
 import { kTexts } from './texts.js';
 
 export const kBorder = 4;
@@ -12,8 +13,9 @@ const kSmallest = { width: 120, height: 32 };
 
 export class FormWindow {
   // form: what the program's layout says (place, stored size, colour, font); program: its name,
-  // look and icon; send: posts a message to the program.
-  constructor(form, program, send) {
+  // look and icon; send: posts a message to the program; iconFailed: told the error when the icon
+  // could not be shown.
+  constructor(form, program, send, iconFailed) {
     this.send = send;
     this.controls = new Map();
     this.client = form.size.client
@@ -32,7 +34,7 @@ export class FormWindow {
     this.icon = element('canvas', 'icon');
     this.icon.width = 16;
     this.icon.height = 16;
-    if (program.icon) drawIcon(this.icon, program.icon);
+    if (program.icon) drawIcon(this.icon, program.icon).catch(iconFailed);
     this.title = element('span', 'title');
     this.title.id = 'form-caption';
     this.element.setAttribute('aria-labelledby', this.title.id);
@@ -41,7 +43,7 @@ export class FormWindow {
     close.title = kTexts.closeBox;
     close.setAttribute('aria-label', kTexts.closeBox);
     close.tabIndex = -1;
-    close.addEventListener('click', (event) => this.send({ type: 'close', at: at(event) }));
+    close.addEventListener('click', (event) => this.send({ type: kToWorker.close, at: at(event) }));
     caption.append(this.icon, this.title, close);
 
     this.area = element('div', 'client');
@@ -76,7 +78,7 @@ export class FormWindow {
       left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px', font: 'inherit',
     });
     // A click, Space or Return: the browser turns each into one click of the button.
-    button.addEventListener('click', (event) => this.send({ type: 'click', id, at: at(event) }));
+    button.addEventListener('click', (event) => this.send({ type: kToWorker.click, id, at: at(event) }));
     this.controls.set(id, button);
     this.area.append(button);
   }
@@ -124,7 +126,7 @@ export class FormWindow {
 
   resized() {
     this.fitSurface();
-    this.send({ type: 'resize', sizes: this.sizes() });
+    this.send({ type: kToWorker.resize, sizes: this.sizes() });
   }
 
   // The screen's pixels to a CSS pixel change with the browser's zoom and on another screen: the
@@ -188,8 +190,9 @@ function placeLabel(button) {
 // When an input was made, on the clock the program's worker reads too.
 export function at(event) { return performance.timeOrigin + event.timeStamp; }
 
-// The 32 × 32 icon at the caption bar's 16 × 16, every other pixel: no smoothing of its colours.
-function drawIcon(canvas, icon) {
+// The 32 × 32 icon at the caption bar's 16 × 16, every other pixel: no smoothing of its colours;
+// then, whole, the page's own, the browser's tab's.
+async function drawIcon(canvas, icon) {
   const full = new OffscreenCanvas(icon.width, icon.height);
   full.getContext('2d').putImageData(new ImageData(icon.rgba, icon.width, icon.height), 0, 0);
   const context = canvas.getContext('2d');
@@ -197,5 +200,6 @@ function drawIcon(canvas, icon) {
   context.drawImage(full, 0, 0, canvas.width, canvas.height);
   const link = document.createElement('link');
   link.rel = 'icon';
-  full.convertToBlob().then((blob) => { link.href = URL.createObjectURL(blob); document.head.append(link); });
+  link.href = URL.createObjectURL(await full.convertToBlob());
+  document.head.append(link);
 }

@@ -4,6 +4,7 @@
 
 import { showErrorBox } from './error_box.js';
 import { FormWindow } from './form_window.js';
+import { kToPage, kToWorker } from './messages.js';
 import { PointerWatch } from './pointer.js';
 import { whyNotStarted } from './start_failure.js';
 import { kTexts } from './texts.js';
@@ -48,51 +49,60 @@ function writeHeader({ name: programName, stopRow }) {
   photograph.textContent = kTexts.samplePhotograph('Quarvelinoth.bmp');
 }
 
-worker?.addEventListener('message', async (event) => {
-  const message = event.data;
+// A message the page fails to serve leaves the program waiting, or its window unlike what it asked
+// for: the status line says so, as the page goes on no further with it.
+worker?.addEventListener('message', (event) => {
+  serve(event.data).catch((error) => {
+    status.textContent = kTexts.pageFailed(name, reasonOf(error));
+  });
+});
+
+async function serve(message) {
   switch (message.type) {
-    case 'program':
+    case kToPage.program:
       program = message;
       writeHeader(program);
       if (program.stopRow !== null) pointer.watch(program.stopRow);
       break;
-    case 'form':
-      form = new FormWindow(message, program, send);
+    case kToPage.form:
+      form = new FormWindow(message, program, send, (error) => {
+        status.textContent = kTexts.iconNotShown(reasonOf(error));
+      });
       faceLoaded = loadFace(message.font);
       keepLinesClear(message.top);
       break;
-    case 'caption':
+    case kToPage.caption:
       form.setCaption(message.caption);
       break;
-    case 'button':
+    case kToPage.button:
       form.addButton(message);
       break;
-    case 'show': {
+    case kToPage.show: {
       await faceLoaded;
       const canvas = form.show(desktop);
-      send({ type: 'shown', canvas, sizes: form.sizes() }, [canvas]);
+      send({ type: kToWorker.shown, canvas, sizes: form.sizes() }, [canvas]);
       break;
     }
-    case 'focus':
+    case kToPage.focus:
       form.focus(message.id);
       break;
-    case 'busy':
+    case kToPage.busy:
       form.setBusy(message.busy);
       // A finger moved over the page while a run goes is the pointer on its way to the stop row,
       // not a gesture that pans or zooms the page (page.css).
       document.documentElement.classList.toggle('running', message.busy);
       run.textContent = message.busy ? kTexts.runStarted(program.stopRow) : kTexts.runEnded;
       break;
-    case 'error-box':
+    case kToPage.errorBox:
       await showErrorBox(message.caption, message.text, form.element);
       form.refocus();
-      send({ type: 'error-box-closed' });
+      send({ type: kToWorker.errorBoxClosed });
       break;
-    case 'failed':
+    case kToPage.failed:
       if (program === null) notStarted(message.reason);
       else status.textContent = kTexts.programStopped(program.name, message.reason);
       break;
-    case 'closed':
+    case kToPage.closed:
       form.remove();
       worker.terminate();
       status.textContent = kTexts.programEnded(program.name);
@@ -100,7 +110,7 @@ worker?.addEventListener('message', async (event) => {
     default:
       throw new Error('the program sent ' + message.type);
   }
-});
+}
 
 // The page's lines lie over the desktop's top, above the window; where they reach down to the
 // window's place, on a narrow screen, the desktop starts below them instead.
@@ -117,7 +127,7 @@ function startWorker() {
   try {
     return new Worker(name + '.js');
   } catch (error) {
-    notStarted(String(error.message || error));
+    notStarted(reasonOf(error));
     return null;
   }
 }
@@ -142,7 +152,7 @@ function notStarted(reason) {
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('service_worker.js').catch((error) => {
     // Why the program did not start, where it did not, says more.
-    if (status.textContent === '') status.textContent = kTexts.notKept(String(error.message || error));
+    if (status.textContent === '') status.textContent = kTexts.notKept(reasonOf(error));
   });
 }
 
@@ -150,7 +160,7 @@ if ('serviceWorker' in navigator) {
 // next pass on.
 async function givePhotograph(file, said) {
   const bytes = await file.arrayBuffer();
-  send({ type: 'photograph', bytes }, [bytes]);
+  send({ type: kToWorker.photograph, bytes }, [bytes]);
   photograph.textContent = said(file.name);
 }
 
@@ -161,15 +171,22 @@ addEventListener('dragover', (event) => {
 addEventListener('drop', (event) => {
   event.preventDefault();
   const file = event.dataTransfer.files[0];
-  if (file) givePhotograph(file, kTexts.droppedPhotograph).catch(reportFailure);
+  if (file) givePhotograph(file, kTexts.droppedPhotograph).catch((error) => notRead(file, error));
 });
 const picker = document.getElementById('photograph-file');
 picker.addEventListener('change', () => {
   const file = picker.files[0];
-  if (file) givePhotograph(file, kTexts.chosenPhotograph).catch(reportFailure);
+  if (file) givePhotograph(file, kTexts.chosenPhotograph).catch((error) => notRead(file, error));
 });
 
-// A file that cannot be read is the page's to report: the program never saw it.
-function reportFailure(error) {
-  status.textContent = String(error.message || error);
+// A file that cannot be read is the page's to report: the program never saw it, and goes on with
+// the photograph it had.
+function notRead(file, error) {
+  status.textContent = kTexts.photographNotRead(file.name, reasonOf(error));
+}
+
+// What an error or a rejection's value says, as a clause of one of the page's texts: without its
+// closing period, as the text supplies its own.
+function reasonOf(error) {
+  return String(error?.message || error).replace(/[.\s]+$/, '');
 }

@@ -2,6 +2,7 @@
 // pointer events, as a browser tells a page of the pointer only while it is over the page; and
 // where the program's stop row lies on the page, marked on the desktop for the user to aim at.
 
+import { kToWorker } from './messages.js';
 import { kTexts } from './texts.js';
 
 // How often the marker looks for the browser's window having moved or changed its height, which
@@ -48,7 +49,7 @@ export class PointerWatch {
   report(x, y) {
     if (this.last && this.last.screenX === x && this.last.screenY === y) return;
     this.last = { screenX: x, screenY: y };
-    this.send({ type: 'pointer', ...this.last });
+    this.send({ type: kToWorker.pointer, ...this.last });
   }
 
   // The stop rule for a page too short to reach the stop row: a pointer that leaves the page

@@ -50,6 +50,11 @@ export const kTexts = {
     'interdit WebAssembly ; elle doit permettre \'wasm-unsafe-eval\' (voir le README de la page)',
   browserLacks: 'ce navigateur n\'a pas WebAssembly ou les Web Workers ; ouvrez la page dans un ' +
     'navigateur récent',
+  pageFailed: (program, reason) => `La page n'a pas pu servir ${program} : ${reason}. Rechargez la ` +
+    'page pour le relancer.',
+  photographNotRead: (file, reason) => `Le fichier ${file} n'a pas pu être lu : ${reason}. La ` +
+    'photographie reste celle d\'avant.',
+  iconNotShown: (reason) => `L'icône du programme n'a pas pu être montrée : ${reason}.`,
   notKept: (reason) => `La page n'a pas pu être gardée pour servir sans réseau : ${reason}.`,
   faceMissing: 'La police du formulaire (sserife.ttf) ne s\'est pas chargée : les textes de la ' +
     'fenêtre sont dans la police sans empattement du navigateur.',

@@ -7,6 +7,7 @@ set(vorlenta_web_page_files
   ${CMAKE_CURRENT_LIST_DIR}/form_window.js
   ${CMAKE_CURRENT_LIST_DIR}/error_box.js
   ${CMAKE_CURRENT_LIST_DIR}/pointer.js
+  ${CMAKE_CURRENT_LIST_DIR}/messages.js
   ${CMAKE_CURRENT_LIST_DIR}/start_failure.js
   ${CMAKE_CURRENT_LIST_DIR}/opened_from_disk.js
   ${CMAKE_CURRENT_LIST_DIR}/texts.js
