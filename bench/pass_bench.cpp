@@ -7,9 +7,9 @@
 #include "shell/program.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
-#include "toolkit/runtime_startup.h"
 #include "toolkit/raster/raster_device.h"
 #include "toolkit/raster/surface.h"
+#include "toolkit/runtime_startup.h"
 #include "tools/render.h"
 
 namespace {

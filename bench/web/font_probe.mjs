@@ -11,8 +11,8 @@ import path from 'node:path';
 import { launchBrowser } from '../../tests/web/browser.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
 
-const fonts = process.argv.length > 2 ? process.argv.slice(2)
-  : ['/usr/share/wine/fonts/ms_sans_serif.ttf', 'build/web/site/sserife.ttf'];
+const fonts =
+  process.argv.length > 2 ? process.argv.slice(2) : ['/usr/share/wine/fonts/ms_sans_serif.ttf', 'build/web/site/sserife.ttf'];
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlenta-font-probe-'));
 fonts.forEach((font, i) => fs.copyFileSync(font, path.join(folder, `probe${i}.ttf`)));
 fs.writeFileSync(path.join(folder, 'index.html'), '<!doctype html><title>font probe</title>');
@@ -45,9 +45,14 @@ try {
       }
       return { status: face.status, width, ink };
     }, `probe${i}.ttf`);
-    const inked = seen.ink ? Object.entries(seen.ink).map(([size, n]) => `${size}px ${n}`).join(', ') : '';
-    console.log(`${fonts[i]}\n  ${seen.status}` +
-                (seen.ink ? `; "qo" measures ${seen.width} px at 11px; pixels inked: ${inked}` : ''));
+    const inked = seen.ink
+      ? Object.entries(seen.ink)
+          .map(([size, n]) => `${size}px ${n}`)
+          .join(', ')
+      : '';
+    console.log(
+      `${fonts[i]}\n  ${seen.status}` + (seen.ink ? `; "qo" measures ${seen.width} px at 11px; pixels inked: ${inked}` : '')
+    );
   }
 } finally {
   await browser.close();

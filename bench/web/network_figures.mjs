@@ -28,8 +28,9 @@ const onlyAt = args.indexOf('--only');
 const only = onlyAt >= 0 ? args.splice(onlyAt, 2)[1] : null;
 const sites = args.length > 0 ? args : ['build/web/site'];
 if (!Number.isFinite(kLongSeconds) || kLongSeconds < 10 || ![null, 'traffic', 'passes', 'memory'].includes(only)) {
-  console.error('usage: node bench/web/network_figures.mjs [--long SECONDS (10 or more)] ' +
-                '[--only traffic|passes|memory] [SITE...]');
+  console.error(
+    'usage: node bench/web/network_figures.mjs [--long SECONDS (10 or more)] ' + '[--only traffic|passes|memory] [SITE...]'
+  );
   process.exit(2);
 }
 const measures = (what) => only === null || only === what;
@@ -82,13 +83,17 @@ function renderers() {
       stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
       commandLine = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
     } catch {
-      continue;  // a process that ended meanwhile
+      continue; // a process that ended meanwhile
     }
     const pid = Number(entry);
     parents.set(pid, Number(/^PPid:\s+(\d+)/m.exec(status)[1]));
     const rss = /^VmRSS:\s+(\d+) kB/m.exec(status);
     // utime and stime, the 14th and 15th fields, counted after the command's closing parenthesis.
-    const [utime, stime] = stat.slice(stat.lastIndexOf(')') + 2).split(' ').slice(11, 13).map(Number);
+    const [utime, stime] = stat
+      .slice(stat.lastIndexOf(')') + 2)
+      .split(' ')
+      .slice(11, 13)
+      .map(Number);
     if (commandLine.includes('--type=renderer') && rss) {
       found.set(pid, { bytes: Number(rss[1]) * 1024, cpu: utime + stime });
     }
@@ -114,7 +119,10 @@ async function openProgram(site, program, condition) {
     await devTools.send('Network.enable');
     const throughput = (condition.mbit * 1e6) / 8;
     await devTools.send('Network.emulateNetworkConditions', {
-      offline: false, latency: condition.latency, downloadThroughput: throughput, uploadThroughput: throughput,
+      offline: false,
+      latency: condition.latency,
+      downloadThroughput: throughput,
+      uploadThroughput: throughput,
     });
   }
   counted.answers.length = 0;
@@ -164,11 +172,23 @@ async function run(site, program, condition, seconds) {
 async function openPlainProgram(site, program) {
   const counted = await countedServer(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlenta-network-figures-'));
-  const browser = spawn(chromiumPath(), [
-    '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-    '--disable-component-update', '--no-first-run', '--disable-sync', '--window-size=1300,1000',
-    `--user-data-dir=${profile}`, '--remote-debugging-pipe', 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+  const browser = spawn(
+    chromiumPath(),
+    [
+      '--headless=new',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--no-first-run',
+      '--disable-sync',
+      '--window-size=1300,1000',
+      `--user-data-dir=${profile}`,
+      '--remote-debugging-pipe',
+      'about:blank',
+    ],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] }
+  );
   const pending = new Map();
   let nextId = 1;
   let unread = '';
@@ -179,18 +199,19 @@ async function openPlainProgram(site, program) {
       const message = JSON.parse(unread.slice(0, end));
       unread = unread.slice(end + 1);
       const waiter = pending.get(message.id);
-      if (!waiter) continue;  // an event
+      if (!waiter) continue; // an event
       pending.delete(message.id);
       if (message.error) waiter.reject(new Error(`${waiter.method}: ${message.error.message}`));
       else waiter.resolve(message.result);
     }
   });
   const exited = new Promise((resolve) => browser.once('exit', resolve));
-  const send = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
-    const id = nextId++;
-    pending.set(id, { method, resolve, reject });
-    browser.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
-  });
+  const send = (method, params = {}, sessionId = undefined) =>
+    new Promise((resolve, reject) => {
+      const id = nextId++;
+      pending.set(id, { method, resolve, reject });
+      browser.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
+    });
   const close = async () => {
     browser.kill();
     await exited;
@@ -204,9 +225,10 @@ async function openPlainProgram(site, program) {
     const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
     const evaluate = async (expression) =>
       (await send('Runtime.evaluate', { expression, returnByValue: true }, sessionId)).result.value;
-    const until = async (expression) => { while (!(await evaluate(expression))) await pause(25); };
-    const mouse = (type, x, y) =>
-      send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 }, sessionId);
+    const until = async (expression) => {
+      while (!(await evaluate(expression))) await pause(25);
+    };
+    const mouse = (type, x, y) => send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 }, sessionId);
     const busy = "document.querySelector('.form')?.getAttribute('aria-busy') === 'true'";
     await until("document.activeElement?.classList.contains('control') === true");
     counted.answers.length = 0;
@@ -251,7 +273,11 @@ async function memory(site, program, seconds) {
     const later = bytes.slice(6);
     const series = bytes.filter((_, second) => second > 0 && second % 10 === 0);
     return {
-      idle: bytes[0], early: bytes[5], peak: Math.max(...later), last: bytes.at(-1), series,
+      idle: bytes[0],
+      early: bytes[5],
+      peak: Math.max(...later),
+      last: bytes.at(-1),
+      series,
       passes: session.answers.length,
     };
   } finally {
@@ -267,9 +293,11 @@ if (measures('traffic')) {
   for (const site of sites) {
     for (const program of kPrograms) {
       const r = await run(site, program, kConditions[0], kRunSeconds);
-      console.log(`${label(site).padEnd(41)}${program.padEnd(12)}${String(r.requests).padEnd(10)}` +
-                  `${String(r.whole).padEnd(5)}${String(r.revalidated).padEnd(5)}${mb(r.bytes).padEnd(14)}` +
-                  `${mb(r.bytes / kRunSeconds)}/s`);
+      console.log(
+        `${label(site).padEnd(41)}${program.padEnd(12)}${String(r.requests).padEnd(10)}` +
+          `${String(r.whole).padEnd(5)}${String(r.revalidated).padEnd(5)}${mb(r.bytes).padEnd(14)}` +
+          `${mb(r.bytes / kRunSeconds)}/s`
+      );
     }
   }
 }
@@ -294,8 +322,10 @@ if (measures('memory')) {
   console.log('site                                     before Start  after 5 s     peak after    at the end    passes');
   for (const site of sites) {
     const m = await memory(site, 'vorlenta4', kLongSeconds);
-    console.log(`${label(site).padEnd(41)}${mb(m.idle).padEnd(14)}${mb(m.early).padEnd(14)}` +
-                `${mb(m.peak).padEnd(14)}${mb(m.last).padEnd(14)}${m.passes}`);
+    console.log(
+      `${label(site).padEnd(41)}${mb(m.idle).padEnd(14)}${mb(m.early).padEnd(14)}` +
+        `${mb(m.peak).padEnd(14)}${mb(m.last).padEnd(14)}${m.passes}`
+    );
     console.log(`${''.padEnd(41)}every 10 s: ${m.series.map((bytes) => (bytes / 1e6).toFixed(0)).join(', ')} MB`);
   }
 }

@@ -40,8 +40,7 @@ try {
     for (let load = 0; load < 5; load++) {
       const page = await browser.newPage();
       await page.goto(`http://127.0.0.1:${pages.address().port}/${program}.html`, { waitUntil: 'commit' });
-      await page.waitForFunction(() => document.activeElement?.classList.contains('control'),
-                                 null, { polling: 'raf' });
+      await page.waitForFunction(() => document.activeElement?.classList.contains('control'), null, { polling: 'raf' });
       times.push(await page.evaluate(() => performance.now()));
       await page.close();
     }
@@ -51,16 +50,17 @@ try {
   // The pause in the browser's worker, printed line by line by pause_calls.
   const webCalls = async (args, calls) => {
     const page = await browser.newPage();
-    await page.goto(`http://127.0.0.1:${bench.address().port}/pause_calls.html?` +
-                    args.map((arg) => `arg=${arg}`).join('&'));
-    await page.waitForFunction((n) => window.lines.filter((l) => l.startsWith('call')).length === n,
-                               calls, { timeout: 120000 });
+    await page.goto(`http://127.0.0.1:${bench.address().port}/pause_calls.html?` + args.map((arg) => `arg=${arg}`).join('&'));
+    await page.waitForFunction((n) => window.lines.filter((l) => l.startsWith('call')).length === n, calls, { timeout: 120000 });
     const lines = (await page.evaluate(() => window.lines)).filter((l) => l.startsWith('call'));
     await page.close();
     return lines;
   };
-  const native = execFileSync(path.join(nativeBuild, 'bin', 'pause_calls'), [String(kSteps), String(kCalls)],
-                              { encoding: 'utf8' }).trim().split('\n');
+  const native = execFileSync(path.join(nativeBuild, 'bin', 'pause_calls'), [String(kSteps), String(kCalls)], {
+    encoding: 'utf8',
+  })
+    .trim()
+    .split('\n');
   const web = await webCalls([kSteps, kCalls], kCalls);
   // A module's functions start in the browser's quick compiler and are optimised once they have
   // run for a while: a first call after an untimed warm-up shows what warming up would gain.
@@ -70,13 +70,19 @@ try {
   for (let call = 0; call < kCalls; call++) {
     const n = perStep(native[call]);
     const w = perStep(web[call]);
-    console.log(`call ${call + 1}                              ${n.toFixed(3)} ns   ${w.toFixed(3)} ns       ${(w / n).toFixed(2)}`);
+    console.log(
+      `call ${call + 1}                              ${n.toFixed(3)} ns   ${w.toFixed(3)} ns       ${(w / n).toFixed(2)}`
+    );
   }
-  console.log(`call 1 after ${kWarmUp} steps of warm-up          ${perStep(warmed).toFixed(3)} ns       ` +
-              `${(perStep(warmed) / perStep(native[0])).toFixed(2)}`);
+  console.log(
+    `call 1 after ${kWarmUp} steps of warm-up          ${perStep(warmed).toFixed(3)} ns       ` +
+      `${(perStep(warmed) / perStep(native[0])).toFixed(2)}`
+  );
   const steady = (lines) => median(lines.slice(2).map(perStep));
-  console.log(`median of calls 3-${kCalls}                   ${steady(native).toFixed(3)} ns   ` +
-              `${steady(web).toFixed(3)} ns       ${(steady(web) / steady(native)).toFixed(2)}`);
+  console.log(
+    `median of calls 3-${kCalls}                   ${steady(native).toFixed(3)} ns   ` +
+      `${steady(web).toFixed(3)} ns       ${(steady(web) / steady(native)).toFixed(2)}`
+  );
 } finally {
   await browser.close();
   pages.close();

@@ -10,15 +10,20 @@ import fs from 'node:fs';
 import { decodePng, encodePng, Picture } from '../../tests/web/png.mjs';
 
 const kScale = 8;
-const kGap = 2;  // in the crops' pixels
+const kGap = 2; // in the crops' pixels
 
 function readCrop(argument) {
   const [file, part] = argument.split('@');
   const picture = decodePng(fs.readFileSync(file));
   if (part === undefined) return picture;
   const [x, y, width, height] = part.split(',').map(Number);
-  if (![x, y, width, height].every(Number.isInteger) || x < 0 || y < 0 ||
-      x + width > picture.width || y + height > picture.height) {
+  if (
+    ![x, y, width, height].every(Number.isInteger) ||
+    x < 0 ||
+    y < 0 ||
+    x + width > picture.width ||
+    y + height > picture.height
+  ) {
     throw new Error(`face-crops: ${part} is not a part of ${file} (${picture.width} × ${picture.height})`);
   }
   return picture.crop({ x, y, width, height });
@@ -49,7 +54,8 @@ fs.writeFileSync(out, encodePng(new Picture(width * kScale, height * kScale, she
 const kFill = 0x28a7ff;
 const symbol = (colour) => (colour === 0 ? '#' : colour === kFill ? '.' : '?');
 for (let y = 0; y < height - 2 * kGap; y++) {
-  const rows = crops.map((crop) => Array.from({ length: crop.width }, (_, x) =>
-    (y < crop.height ? symbol(crop.at(x, y)) : ' ')).join(''));
+  const rows = crops.map((crop) =>
+    Array.from({ length: crop.width }, (_, x) => (y < crop.height ? symbol(crop.at(x, y)) : ' ')).join('')
+  );
   console.log(rows.join('  '));
 }

@@ -8,8 +8,7 @@
 
 import fs from 'node:fs';
 
-import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll }
-  from '../../tests/web/browser.mjs';
+import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll } from '../../tests/web/browser.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
 
 const kProgram = 'vorlenta5';
@@ -33,8 +32,10 @@ try {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
-  await waitUntil(() => page.evaluate(() => document.activeElement?.classList.contains('control')),
-                  'the program showed no window');
+  await waitUntil(
+    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
+    'the program showed no window'
+  );
   // Screen rows lie below the page's by the browser's own bars; the marker shows from then on.
   const screenOffset = await measureScreenOffset(page, kPhone.viewport.width - 10);
 

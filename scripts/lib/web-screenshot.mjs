@@ -7,8 +7,7 @@
 
 import fs from 'node:fs';
 
-import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll }
-  from '../../tests/web/browser.mjs';
+import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll } from '../../tests/web/browser.mjs';
 import { kBackground, kVariants } from '../../tests/web/montage.mjs';
 import { decodePng } from '../../tests/web/png.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
@@ -62,8 +61,10 @@ try {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
   // The program has shown its window once Start has the focus.
-  await waitUntil(() => page.evaluate(() => document.activeElement?.classList.contains('control')),
-                  'the program showed no window');
+  await waitUntil(
+    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
+    'the program showed no window'
+  );
 
   // The stop rule reads screen rows, which lie below the page's by the browser's own bars.
   const screenOffset = await measureScreenOffset(page, 1090);

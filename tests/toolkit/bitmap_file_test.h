@@ -52,9 +52,8 @@ class BitmapFileTest : public testing::Test {
   // sparse tail: the file is grown to each of kTailedSizes, under, just under and over the largest
   // picture the reader accepts.
   static constexpr TColor kOnePixelColor = RGB(10, 20, 30);
-  static constexpr std::uint64_t kTailedSizes[] = {std::uint64_t{1} << 29,
-                                                   (std::uint64_t{1} << 30) - 4096,
-                                                   std::uint64_t{8} << 30};
+  static constexpr std::uint64_t kTailedSizes[] = {
+      std::uint64_t{1} << 29, (std::uint64_t{1} << 30) - 4096, std::uint64_t{8} << 30};
   std::string WriteOnePixelPicture(const std::string& name) {
     bmp_test::BmpLayout layout;  // the layout's own 1 x 1 at 24 bits: blue, green, red, padding
     layout.pixels = {30, 20, 10, 0};

@@ -11,7 +11,9 @@ import { kCaption, kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, Pr
 const kStopRow = 400;
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
+before(async () => {
+  browser = await launchBrowser();
+});
 after(() => closeBrowser(browser));
 
 // The tree's nodes that a screen reader meets (not the ones left out of it), each with its role,
@@ -25,17 +27,21 @@ async function accessibilityTree(session) {
     name: node.name?.value,
     description: node.description?.value,
     properties: Object.fromEntries((node.properties || []).map((p) => [p.name, p.value.value])),
-    inside: () => (node.childIds || []).flatMap((id) => {
-      const child = byId.get(id);
-      return child ? [read(child), ...read(child).inside()] : [];
-    }),
+    inside: () =>
+      (node.childIds || []).flatMap((id) => {
+        const child = byId.get(id);
+        return child ? [read(child), ...read(child).inside()] : [];
+      }),
   });
   const shown = nodes.filter((node) => !node.ignored).map(read);
   return {
     find(role, name) {
       const found = shown.filter((n) => n.role === role && (name === undefined || n.name === name));
-      assert.equal(found.length, 1, `${found.length} nodes of role ${role} named ${name}: ${
-        shown.map((n) => `${n.role} "${n.name}"`).join(', ')}`);
+      assert.equal(
+        found.length,
+        1,
+        `${found.length} nodes of role ${role} named ${name}: ${shown.map((n) => `${n.role} "${n.name}"`).join(', ')}`
+      );
       return found[0];
     },
   };
@@ -45,35 +51,44 @@ const has = (node, role, name) => node.inside().some((n) => n.role === role && n
 
 for (const program of ['vorlenta5', 'vorlenta4']) {
   describe(program, () => {
-    test('the window, named by its caption, holds the montage\'s picture, Start and "Fermer"; a run is announced', { timeout: kTestTimeout }, async () => {
-      const session = await ProgramPage.open(browser, program);
-      const { page } = session;
-      const tree = await accessibilityTree(session);
-      const form = tree.find('dialog', kCaption);
-      assert.notEqual(form.properties.modal, true, 'the window is modal');
-      const montage = await session.text('montage');
-      assert.ok(has(form, 'image', montage), `no picture named "${montage}" in the window`);
-      assert.ok(has(form, 'button', 'Fermer'), 'no close box named "Fermer" in the window');
-      const start = form.inside().find((n) => n.role === 'button' && n.name === 'Start');
-      assert.equal(start?.properties.focused, true, 'Start is not focused in the window');
+    test(
+      'the window, named by its caption, holds the montage\'s picture, Start and "Fermer"; a run is announced',
+      { timeout: kTestTimeout },
+      async () => {
+        const session = await ProgramPage.open(browser, program);
+        const { page } = session;
+        const tree = await accessibilityTree(session);
+        const form = tree.find('dialog', kCaption);
+        assert.notEqual(form.properties.modal, true, 'the window is modal');
+        const montage = await session.text('montage');
+        assert.ok(has(form, 'image', montage), `no picture named "${montage}" in the window`);
+        assert.ok(has(form, 'button', 'Fermer'), 'no close box named "Fermer" in the window');
+        const start = form.inside().find((n) => n.role === 'button' && n.name === 'Start');
+        assert.equal(start?.properties.focused, true, 'Start is not focused in the window');
 
-      // Every text the live region says, in order, as the page says it.
-      const region = tree.find('status', undefined);
-      assert.equal(region.properties.live, 'polite');
-      await page.evaluate(() => {
-        window.said = [];
-        const live = document.querySelector('[aria-live="polite"]');
-        new MutationObserver(() => window.said.push(live.textContent))
-          .observe(live, { childList: true, characterData: true, subtree: true });
-      });
-      await session.pointerToScreenRow(kStopRow + 50);
-      await page.keyboard.press('Space');
-      await session.waitUntil(() => page.evaluate(() => window.said.length >= 2), 'no run announced');
-      await session.waitForIdle();
-      assert.deepEqual(await page.evaluate(() => window.said),
-                       [await session.text('runStarted', kStopRow), await session.text('runEnded')]);
-      await session.close();
-    });
+        // Every text the live region says, in order, as the page says it.
+        const region = tree.find('status', undefined);
+        assert.equal(region.properties.live, 'polite');
+        await page.evaluate(() => {
+          window.said = [];
+          const live = document.querySelector('[aria-live="polite"]');
+          new MutationObserver(() => window.said.push(live.textContent)).observe(live, {
+            childList: true,
+            characterData: true,
+            subtree: true,
+          });
+        });
+        await session.pointerToScreenRow(kStopRow + 50);
+        await page.keyboard.press('Space');
+        await session.waitUntil(() => page.evaluate(() => window.said.length >= 2), 'no run announced');
+        await session.waitForIdle();
+        assert.deepEqual(await page.evaluate(() => window.said), [
+          await session.text('runStarted', kStopRow),
+          await session.text('runEnded'),
+        ]);
+        await session.close();
+      }
+    );
   });
 }
 
@@ -82,7 +97,10 @@ test('the error box is an alert named by its title and described by its message'
   await session.page.keyboard.press('Space');
   await session.page.locator('dialog.error-box[open]').waitFor({ timeout: 15000 });
   const alert = (await accessibilityTree(session)).find('alertdialog', 'vorlenta5');
-  assert.equal(alert.description, `Impossible d'ouvrir le fichier "${session.url(kPhotoFileName)}". Le fichier spécifié est introuvable.`);
+  assert.equal(
+    alert.description,
+    `Impossible d'ouvrir le fichier "${session.url(kPhotoFileName)}". Le fichier spécifié est introuvable.`
+  );
   assert.equal(alert.properties.modal, true);
   const ok = alert.inside().find((n) => n.role === 'button' && n.name === 'OK');
   assert.equal(ok?.properties.focused, true, 'OK is not focused in the alert');

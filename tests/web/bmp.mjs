@@ -14,7 +14,7 @@ export function readBmp24(file) {
     throw new Error(`${file}: not an uncompressed 24-bit BMP`);
   }
   const height = Math.abs(rawHeight);
-  const stride = Math.ceil((width * 3) / 4) * 4;  // rows are padded to 4 bytes
+  const stride = Math.ceil((width * 3) / 4) * 4; // rows are padded to 4 bytes
   const rgb = Buffer.alloc(width * height * 3);
   for (let y = 0; y < height; y++) {
     const row = start + (rawHeight > 0 ? height - 1 - y : y) * stride;

@@ -22,8 +22,7 @@ export function launchBrowser() {
   return chromium.launch({
     executablePath: chromiumPath(),
     // This machine's network is closed: no background connections to be refused.
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--no-first-run', '--disable-sync'],
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
   });
 }
 

@@ -17,7 +17,9 @@ const kProgram = 'vorlenta5';
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
+before(async () => {
+  browser = await launchBrowser();
+});
 after(() => closeBrowser(browser));
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -52,41 +54,47 @@ function windowPixels(shot, scale) {
 
 for (const scale of [2, 3]) {
   describe(`device scale factor ${scale}`, () => {
-    test('the window keeps its CSS size; the corner text and the montage are whole squares of the window\'s pixels', { timeout: kTestTimeout }, async () => {
-      const session = await ProgramPage.open(browser, kProgram, {
-        device: { viewport: { width: 1300, height: 1000 }, deviceScaleFactor: scale },
-      });
-      const { page } = session;
-      const client = await session.rectOf('.form .client');
-      assert.deepEqual({ width: client.width, height: client.height }, kClient[kProgram]);
-      assert.deepEqual(await page.locator('.form canvas.surface').evaluate((c) => [c.width, c.height]),
-                       [kClient[kProgram].width * scale, kClient[kProgram].height * scale], 'the canvas is not at the screen\'s pixels');
+    test(
+      "the window keeps its CSS size; the corner text and the montage are whole squares of the window's pixels",
+      { timeout: kTestTimeout },
+      async () => {
+        const session = await ProgramPage.open(browser, kProgram, {
+          device: { viewport: { width: 1300, height: 1000 }, deviceScaleFactor: scale },
+        });
+        const { page } = session;
+        const client = await session.rectOf('.form .client');
+        assert.deepEqual({ width: client.width, height: client.height }, kClient[kProgram]);
+        assert.deepEqual(
+          await page.locator('.form canvas.surface').evaluate((c) => [c.width, c.height]),
+          [kClient[kProgram].width * scale, kClient[kProgram].height * scale],
+          "the canvas is not at the screen's pixels"
+        );
 
-      // With the pointer below the stop row, the fill and the corner text alone.
-      await session.pointerToScreenRow(450);
-      await page.keyboard.press('Space');
-      await session.waitUntil(async () => (await session.clientShot()).at(200 * scale, 100 * scale) === kBackground,
-                              'no fill');
-      await session.waitForIdle();
-      await session.judge(`corner-text-x${scale}`, (shot) => {
-        const at = kVariants[kProgram].text(kOuter[kProgram]);
-        checkCellAt(windowPixels(shot, scale), strikeCell('qo'), at.x, at.y, { ink: 0x000000, paper: kBackground });
-      });
+        // With the pointer below the stop row, the fill and the corner text alone.
+        await session.pointerToScreenRow(450);
+        await page.keyboard.press('Space');
+        await session.waitUntil(async () => (await session.clientShot()).at(200 * scale, 100 * scale) === kBackground, 'no fill');
+        await session.waitForIdle();
+        await session.judge(`corner-text-x${scale}`, (shot) => {
+          const at = kVariants[kProgram].text(kOuter[kProgram]);
+          checkCellAt(windowPixels(shot, scale), strikeCell('qo'), at.x, at.y, { ink: 0x000000, paper: kBackground });
+        });
 
-      // A run of a few passes: frames and stamps.
-      await session.pointerToScreenRow(300);
-      await page.click('.form .control');
-      await session.waitForRun();
-      await pause(1500);
-      await session.pointerToScreenRow(400);
-      await session.waitForIdle(30000);
-      await session.judge(`run-x${scale}`, (shot) => {
-        const pixels = windowPixels(shot, scale);
-        const shown = checkFrameOrder(pixels, kVariants[kProgram].area(kOuter[kProgram]));
-        assert.ok(shown[1] > 0, 'no frame drawn');
-        assert.ok(wholeStamps(pixels, sample).length > 0, 'no whole stamp of the photograph');
-      });
-      await session.close();
-    });
+        // A run of a few passes: frames and stamps.
+        await session.pointerToScreenRow(300);
+        await page.click('.form .control');
+        await session.waitForRun();
+        await pause(1500);
+        await session.pointerToScreenRow(400);
+        await session.waitForIdle(30000);
+        await session.judge(`run-x${scale}`, (shot) => {
+          const pixels = windowPixels(shot, scale);
+          const shown = checkFrameOrder(pixels, kVariants[kProgram].area(kOuter[kProgram]));
+          assert.ok(shown[1] > 0, 'no frame drawn');
+          assert.ok(wholeStamps(pixels, sample).length > 0, 'no whole stamp of the photograph');
+        });
+        await session.close();
+      }
+    );
   });
 }

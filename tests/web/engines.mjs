@@ -31,7 +31,9 @@ export async function launchEngine(name) {
 }
 
 // Whether `browser` is one of these engines, rather than a Playwright browser of its own.
-export function isEngine(browser) { return kEngines.includes(browser?.name); }
+export function isEngine(browser) {
+  return kEngines.includes(browser?.name);
+}
 
 // Playwright's Chromium browser as an engine; it stays the browser's owner.
 const wrapped = new WeakMap();
@@ -42,7 +44,9 @@ export function chromiumEngine(browser) {
       version: `Chromium ${browser.version()}`,
       shootsRuns: true,
       playwright: browser,
-      async newPage(options) { return new DriverPage(await browser.newPage(options), { native: true }); },
+      async newPage(options) {
+        return new DriverPage(await browser.newPage(options), { native: true });
+      },
       close: () => browser.close(),
     });
   }
@@ -61,12 +65,24 @@ class DriverPage {
     page.on('pageerror', (error) => this.reported.push(error.message));
   }
 
-  goto(url) { return this.page.goto(url); }
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  title() { return this.page.title(); }
-  move(x, y) { return this.page.mouse.move(x, y); }
-  down() { return this.page.mouse.down(); }
-  up() { return this.page.mouse.up(); }
+  goto(url) {
+    return this.page.goto(url);
+  }
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+  title() {
+    return this.page.title();
+  }
+  move(x, y) {
+    return this.page.mouse.move(x, y);
+  }
+  down() {
+    return this.page.mouse.down();
+  }
+  up() {
+    return this.page.mouse.up();
+  }
 
   press(key) {
     if (this.keys && !this.keys[key]) throw new Error(`no key ${key} in this browser`);
@@ -74,9 +90,15 @@ class DriverPage {
   }
 
   // Puppeteer's is a Uint8Array.
-  async screenshot(clip) { return Buffer.from(await this.page.screenshot({ clip })); }
-  async errors() { return this.reported; }
-  close() { return this.page.close(); }
+  async screenshot(clip) {
+    return Buffer.from(await this.page.screenshot({ clip }));
+  }
+  async errors() {
+    return this.reported;
+  }
+  close() {
+    return this.page.close();
+  }
 }
 
 // Puppeteer makes the profile, with its preferences for a browser under automation, and throws it

@@ -46,6 +46,7 @@ export function checkCellAt(shot, cell, x, y, { ink, paper, margin = 2 }) {
   const colour = (c) => '#' + c.toString(16).padStart(6, '0');
   throw new Error(
     `"${cell.text}" at ${x}, ${y}: ${colour(first.at)} at ${first.column}, ${first.row} of its cell\n` +
-    `${'seen'.padEnd(seen[0].length + 2)}wanted\n` +
-    seen.map((line, i) => `${line}  ${wanted[i]}`).join('\n'));
+      `${'seen'.padEnd(seen[0].length + 2)}wanted\n` +
+      seen.map((line, i) => `${line}  ${wanted[i]}`).join('\n')
+  );
 }

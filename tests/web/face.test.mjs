@@ -19,11 +19,19 @@ const themedButtonFace = (c) => [16, 8, 0].every((shift) => ((c >> shift) & 255)
 // vorlenta4 lays its montage out for 1024 × 768: its corner text shows in a window this large.
 const kClient = { vorlenta5: { width: 680, height: 442 }, vorlenta4: { width: 1050, height: 760 } };
 // The window's texts and the error box's, which the page draws itself.
-const kPageTexts = ['.form .caption .title', '.form .caption .close', '.form .control .label',
-                    'dialog.error-box .caption', 'dialog.error-box .message', 'dialog.error-box button'];
+const kPageTexts = [
+  '.form .caption .title',
+  '.form .caption .close',
+  '.form .control .label',
+  'dialog.error-box .caption',
+  'dialog.error-box .message',
+  'dialog.error-box button',
+];
 
 let browser;
-before(async () => { browser = await launchEngineUnderTest(); });
+before(async () => {
+  browser = await launchEngineUnderTest();
+});
 after(() => closeBrowser(browser));
 
 for (const program of ['vorlenta5', 'vorlenta4']) {
@@ -47,30 +55,40 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
     pageTest("Start's caption is the strike's, its cell centred on whole pixels", async () => {
       const session = await ProgramPage.open(browser, program);
       const cell = strikeCell('Start');
-      const themed = await session.count('.form.look-themed') > 0;
+      const themed = (await session.count('.form.look-themed')) > 0;
       await session.judge('start-caption', (shot) => {
         // The desktop's toolkit centres the cell in the button, rounding down.
-        checkCellAt(shot, cell, kButton.left + Math.floor((kButton.width - cell.width) / 2),
-                    kButton.top + Math.floor((kButton.height - cell.height) / 2),
-                    { ink: kInk, paper: themed ? themedButtonFace : kClassicButtonFace });
+        checkCellAt(
+          shot,
+          cell,
+          kButton.left + Math.floor((kButton.width - cell.width) / 2),
+          kButton.top + Math.floor((kButton.height - cell.height) / 2),
+          { ink: kInk, paper: themed ? themedButtonFace : kClassicButtonFace }
+        );
       });
       await session.close();
     });
 
     // Which faces drew a text, Chromium's DevTools protocol alone tells.
-    test('the window and its error box draw every text in the page\'s own face',
-         { timeout: kTestTimeout, skip: engine !== 'chromium' && 'Chromium alone tells' }, async () => {
-      const session = await ProgramPage.open(browser, program, { photograph: 'missing' });
-      await session.page.keyboard.press('Space');
-      await session.page.locator('dialog.error-box[open]').waitFor({ timeout: 15000 });
-      for (const selector of kPageTexts) {
-        const fonts = await session.fontsOf(selector);
-        assert.ok(fonts.length > 0, `${selector}: no text drawn`);
-        assert.deepEqual(fonts.filter((f) => !f.isCustomFont || f.familyName !== 'MS Sans Serif'), [],
-                         `${selector} drawn in other faces`);
+    test(
+      "the window and its error box draw every text in the page's own face",
+      { timeout: kTestTimeout, skip: engine !== 'chromium' && 'Chromium alone tells' },
+      async () => {
+        const session = await ProgramPage.open(browser, program, { photograph: 'missing' });
+        await session.page.keyboard.press('Space');
+        await session.page.locator('dialog.error-box[open]').waitFor({ timeout: 15000 });
+        for (const selector of kPageTexts) {
+          const fonts = await session.fontsOf(selector);
+          assert.ok(fonts.length > 0, `${selector}: no text drawn`);
+          assert.deepEqual(
+            fonts.filter((f) => !f.isCustomFont || f.familyName !== 'MS Sans Serif'),
+            [],
+            `${selector} drawn in other faces`
+          );
+        }
+        await session.page.keyboard.press('Enter');
+        await session.close();
       }
-      await session.page.keyboard.press('Enter');
-      await session.close();
-    });
+    );
   });
 }

@@ -23,11 +23,12 @@ export function frameRect(n, area) {
   return { left: 35 * n, top: 35 * n, right: area.width - 35 * n, bottom: area.height - 30 - 35 * n };
 }
 
-function inside(r, x, y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+function inside(r, x, y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 export function underButton(x, y) {
-  return x >= kButton.left && x < kButton.left + kButton.width &&
-         y >= kButton.top && y < kButton.top + kButton.height;
+  return x >= kButton.left && x < kButton.left + kButton.width && y >= kButton.top && y < kButton.top + kButton.height;
 }
 
 // Every pixel of a frame's colour lies in that frame, and in no frame laid after it once that one
@@ -46,7 +47,7 @@ export function checkFrameOrder(shot, area) {
       pixels.push({ n, x, y });
     }
   }
-  let last = 0;  // the last frame known to be laid
+  let last = 0; // the last frame known to be laid
   for (let n = 6; n >= 1 && last === 0; n--) if (n !== 5 && shown[n] > 0) last = n;
   for (const { n, x, y } of pixels) {
     if (!inside(frameRect(n, area), x, y)) throw new Error(`frame ${n}'s colour at ${x}, ${y}, outside it`);
@@ -74,7 +75,10 @@ export function wholeStamps(shot, picture, atLeast = 100) {
       for (let y = y0; y < y1 && whole; y++) {
         for (let x = x0; x < x1; x++) {
           if (underButton(x, y)) continue;
-          if (shot.at(x, y) !== picture.at(x - left, y - top)) { whole = false; break; }
+          if (shot.at(x, y) !== picture.at(x - left, y - top)) {
+            whole = false;
+            break;
+          }
           compared++;
         }
       }

@@ -15,7 +15,9 @@ import { kCaption, kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, Pr
 const kProgram = 'vorlenta5';
 const sample = readBmp24(path.join(site, kPhotoFileName));
 let browser;
-before(async () => { browser = await launchBrowser(); });
+before(async () => {
+  browser = await launchBrowser();
+});
 after(() => closeBrowser(browser));
 
 // The page once its service worker controls it, each cache the worker holds named.
@@ -29,7 +31,15 @@ function readXpm(file) {
   const lines = [...fs.readFileSync(file, 'latin1').matchAll(/^"(.*)",?$/gm)].map((m) => m[1]);
   const [width, height, colours] = lines[0].split(' ').map(Number);
   const colour = new Map(lines.slice(1, 1 + colours).map((line) => [line[0], line.match(/c #([0-9A-Fa-f]{6})/)[1]]));
-  const rgb = Buffer.from(lines.slice(1 + colours, 1 + colours + height).join('').split('').map((c) => colour.get(c)).join(''), 'hex');
+  const rgb = Buffer.from(
+    lines
+      .slice(1 + colours, 1 + colours + height)
+      .join('')
+      .split('')
+      .map((c) => colour.get(c))
+      .join(''),
+    'hex'
+  );
   assert.equal(rgb.length, width * height * 3, 'the icon source did not read whole');
   return new Picture(width, height, rgb);
 }
@@ -38,7 +48,11 @@ function readXpm(file) {
 // enlarged to a whole block, so that it stays as sharp as on the desktop.
 function assertIconsAreTheProjects(manifest) {
   const icon = readXpm(path.join(sourceDir, 'shell/resources/vorlenta.xpm'));
-  assert.deepEqual(manifest.icons.map(({ sizes }) => sizes), ['192x192', '512x512'], 'not the sizes browsers ask for');
+  assert.deepEqual(
+    manifest.icons.map(({ sizes }) => sizes),
+    ['192x192', '512x512'],
+    'not the sizes browsers ask for'
+  );
   for (const { src, sizes, type } of manifest.icons) {
     assert.equal(type, 'image/png');
     const [width, height] = sizes.split('x').map(Number);

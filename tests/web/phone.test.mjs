@@ -19,35 +19,44 @@ const kDevices = {
 };
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
+before(async () => {
+  browser = await launchBrowser();
+});
 after(() => closeBrowser(browser));
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 for (const [device, options] of Object.entries(kDevices)) {
   for (const program of ['vorlenta5', 'vorlenta4']) {
-    test(`${device}, ${program}: the window at its own size below readable lines, Start above the stop row`, { timeout: kTestTimeout }, async () => {
-      const session = await ProgramPage.open(browser, program, { device: options });
-      const { page } = session;
-      const layout = await page.evaluate(() => ({
-        zoom: visualViewport.scale,
-        fontSize: parseFloat(getComputedStyle(document.querySelector('header')).fontSize),
-        linesEnd: document.querySelector('header').getBoundingClientRect().bottom,
-        pageWidth: document.documentElement.scrollWidth,
-      }));
-      const form = await session.rectOf('.form');
-      const start = await session.rectOf('.form .control');
-      assert.equal(layout.zoom, 1, 'the page is zoomed out');
-      assert.ok(layout.fontSize >= 13, `the page's text is ${layout.fontSize} px high`);
-      assert.deepEqual({ width: form.width, height: form.height }, kOuter[program]);
-      // Off whole CSS pixels, the window's pixels would fall between the screen's and be smoothed.
-      assert.ok(Number.isInteger(form.left) && Number.isInteger(form.top), `the window at ${form.left}, ${form.top}`);
-      assert.ok(layout.linesEnd <= form.top, `the page's lines reach down to ${layout.linesEnd}, the window starts at ${form.top}`);
-      assert.ok(layout.pageWidth >= form.left + form.width, 'the window is cut off, not scrollable');
-      assert.ok(start.top + start.height + session.screenOffset < kStopRow, 'Start lies past the stop row');
-      assert.equal(await page.locator('#stop-finger').textContent(), await session.text('stopWithFinger', kStopRow));
-      await session.close();
-    });
+    test(
+      `${device}, ${program}: the window at its own size below readable lines, Start above the stop row`,
+      { timeout: kTestTimeout },
+      async () => {
+        const session = await ProgramPage.open(browser, program, { device: options });
+        const { page } = session;
+        const layout = await page.evaluate(() => ({
+          zoom: visualViewport.scale,
+          fontSize: parseFloat(getComputedStyle(document.querySelector('header')).fontSize),
+          linesEnd: document.querySelector('header').getBoundingClientRect().bottom,
+          pageWidth: document.documentElement.scrollWidth,
+        }));
+        const form = await session.rectOf('.form');
+        const start = await session.rectOf('.form .control');
+        assert.equal(layout.zoom, 1, 'the page is zoomed out');
+        assert.ok(layout.fontSize >= 13, `the page's text is ${layout.fontSize} px high`);
+        assert.deepEqual({ width: form.width, height: form.height }, kOuter[program]);
+        // Off whole CSS pixels, the window's pixels would fall between the screen's and be smoothed.
+        assert.ok(Number.isInteger(form.left) && Number.isInteger(form.top), `the window at ${form.left}, ${form.top}`);
+        assert.ok(
+          layout.linesEnd <= form.top,
+          `the page's lines reach down to ${layout.linesEnd}, the window starts at ${form.top}`
+        );
+        assert.ok(layout.pageWidth >= form.left + form.width, 'the window is cut off, not scrollable');
+        assert.ok(start.top + start.height + session.screenOffset < kStopRow, 'Start lies past the stop row');
+        assert.equal(await page.locator('#stop-finger').textContent(), await session.text('stopWithFinger', kStopRow));
+        await session.close();
+      }
+    );
   }
 }
 
@@ -72,9 +81,11 @@ describe('a finger on a phone', () => {
 
     // A finger put down above the stop row and moved down: neither the page nor its zoom moves.
     const devTools = await page.context().newCDPSession(page);
-    const touch = (type, row) => devTools.send('Input.dispatchTouchEvent', {
-      type, touchPoints: type === 'touchEnd' ? [] : [{ x: 30, y: row - session.screenOffset }],
-    });
+    const touch = (type, row) =>
+      devTools.send('Input.dispatchTouchEvent', {
+        type,
+        touchPoints: type === 'touchEnd' ? [] : [{ x: 30, y: row - session.screenOffset }],
+      });
     const scrolled = () => page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
     const unmoved = await scrolled();
     await touch('touchStart', 320);
@@ -91,7 +102,7 @@ describe('a finger on a phone', () => {
   });
 });
 
-test('a BMP chosen in the page\'s file picker is stamped from then on', { timeout: kTestTimeout }, async () => {
+test("a BMP chosen in the page's file picker is stamped from then on", { timeout: kTestTimeout }, async () => {
   const file = path.join(sourceDir, 'tests/data/bmpsuite/g/rgb24.bmp');
   const chosen = readBmp24(file);
   const session = await ProgramPage.open(browser, 'vorlenta5');

@@ -15,12 +15,17 @@ import { kPhotoFileName, closeBrowser, launchEngineUnderTest, pageTest, ProgramP
 import { etagOf } from '../../tools/web-server/serve.mjs';
 
 let browser;
-before(async () => { browser = await launchEngineUnderTest(); });
+before(async () => {
+  browser = await launchEngineUnderTest();
+});
 after(() => closeBrowser(browser));
 
 const kCases = [
-  { program: 'vorlenta5', photograph: 'missing',
-    text: (s) => `Impossible d'ouvrir le fichier "${s.url(kPhotoFileName)}". Le fichier spécifié est introuvable.` },
+  {
+    program: 'vorlenta5',
+    photograph: 'missing',
+    text: (s) => `Impossible d'ouvrir le fichier "${s.url(kPhotoFileName)}". Le fichier spécifié est introuvable.`,
+  },
   { program: 'vorlenta4', photograph: 'missing', text: () => `Impossible d'ouvrir le fichier ${kPhotoFileName}.` },
   { program: 'vorlenta5', photograph: Buffer.from('not a bitmap'), text: () => 'Image de bitmap non valide.' },
   { program: 'vorlenta4', photograph: Buffer.from('BM'), text: () => 'Image bitmap incorrecte.' },
@@ -65,8 +70,10 @@ pageTest('a BMP file dropped on the page is stamped from then on', async () => {
   const dropped = readBmp24(file);
   const session = await ProgramPage.open(browser, 'vorlenta5');
   await session.dropFile('rgb24.bmp', fs.readFileSync(file), 'image/bmp');
-  await session.waitFor(() => document.getElementById('photograph').textContent.includes('rgb24.bmp'),
-                        'the dropped file was not taken');
+  await session.waitFor(
+    () => document.getElementById('photograph').textContent.includes('rgb24.bmp'),
+    'the dropped file was not taken'
+  );
   await session.click('.form .control');
   await session.waitForRun();
   await new Promise((resolve) => setTimeout(resolve, 1500));
@@ -89,8 +96,11 @@ pageTest('a dropped file the browser cannot read is reported, and the photograph
   }, refusal);
   await session.dropFile('rgb24.bmp', Buffer.from('BM'), 'image/bmp');
   const said = await session.text('photographNotRead', 'rgb24.bmp', refusal);
-  await session.waitFor((text) => document.getElementById('status').textContent === text,
-                        `the status line did not say: ${said}`, said);
+  await session.waitFor(
+    (text) => document.getElementById('status').textContent === text,
+    `the status line did not say: ${said}`,
+    said
+  );
   assert.equal(await session.textOf('#photograph'), sample);
   await session.close();
 });
@@ -132,10 +142,16 @@ pageTest('a run downloads the photograph once, then only revalidates it, until i
   const statuses = answers.map(({ status }) => status);
   const again = statuses.indexOf(200, 1);
   assert.ok(again === replacedAt || again === replacedAt + 1, `downloads at passes: ${statuses}`);
-  assert.deepEqual(statuses, statuses.map((_, at) => (at === 0 || at === again ? 200 : 304)));
+  assert.deepEqual(
+    statuses,
+    statuses.map((_, at) => (at === 0 || at === again ? 200 : 304))
+  );
   // Each pass asks with the validator of the last download before it.
   const tags = [undefined, etagOf(fs.readFileSync(path.join(site, kPhotoFileName))), etagOf(fs.readFileSync(replacement))];
-  assert.deepEqual(answers.map(({ asked }) => asked), answers.map((_, at) => tags[at === 0 ? 0 : at <= again ? 1 : 2]));
+  assert.deepEqual(
+    answers.map(({ asked }) => asked),
+    answers.map((_, at) => tags[at === 0 ? 0 : at <= again ? 1 : 2])
+  );
   const picture = readBmp24(replacement);
   await session.judgeWithin('replaced', (shot) => {
     assert.ok(wholeStamps(shot, picture).length > 0, 'no whole stamp of the replacing picture');
@@ -148,45 +164,48 @@ pageTest('a run downloads the photograph once, then only revalidates it, until i
 // with no word on caching (410 and 405 may then be kept by a browser's cache), and the photograph
 // put in place afterwards is stamped by the next run: no engine hands an error over again. Without
 // the service worker, which would answer the request that got no answer with the photograph it kept.
-pageTest('vorlenta5 gives a French reason for each answer a browser tells apart, then stamps the photograph put in place', async () => {
-  const kReasons = [
-    [404, 'Le fichier spécifié est introuvable.'],
-    [403, 'Accès refusé.'],
-    [401, 'Accès refusé.'],
-    [410, 'Le fichier spécifié est introuvable.'],
-    [405, "Cette demande n'est pas prise en charge."],
-    [500, "Une erreur inattendue s'est produite sur le réseau."],
-    ['no answer', "Le chemin réseau n'a pas été trouvé."],
-  ];
-  const session = await ProgramPage.open(browser, 'vorlenta5', { serviceWorker: false });
-  const { server } = session;
-  const [serve] = server.listeners('request');
-  let answer = null;
-  server.removeAllListeners('request');
-  server.on('request', (request, response) => {
-    if (!isPhotograph(request) || answer === null) serve(request, response);
-    else if (answer === 'no answer') request.socket.destroy();
-    else response.writeHead(answer).end();
-  });
-  await session.pointerToScreenRow(300);
-  for (const [status, reason] of kReasons) {
-    answer = status;
+pageTest(
+  'vorlenta5 gives a French reason for each answer a browser tells apart, then stamps the photograph put in place',
+  async () => {
+    const kReasons = [
+      [404, 'Le fichier spécifié est introuvable.'],
+      [403, 'Accès refusé.'],
+      [401, 'Accès refusé.'],
+      [410, 'Le fichier spécifié est introuvable.'],
+      [405, "Cette demande n'est pas prise en charge."],
+      [500, "Une erreur inattendue s'est produite sur le réseau."],
+      ['no answer', "Le chemin réseau n'a pas été trouvé."],
+    ];
+    const session = await ProgramPage.open(browser, 'vorlenta5', { serviceWorker: false });
+    const { server } = session;
+    const [serve] = server.listeners('request');
+    let answer = null;
+    server.removeAllListeners('request');
+    server.on('request', (request, response) => {
+      if (!isPhotograph(request) || answer === null) serve(request, response);
+      else if (answer === 'no answer') request.socket.destroy();
+      else response.writeHead(answer).end();
+    });
+    await session.pointerToScreenRow(300);
+    for (const [status, reason] of kReasons) {
+      answer = status;
+      await session.click('.form .control');
+      await expectErrorBox(session, `Impossible d'ouvrir le fichier "${session.url(kPhotoFileName)}". ${reason}`);
+      await session.press('Enter');
+      await boxGone(session);
+      await session.waitForIdle();
+    }
+    answer = null;
+    const answers = photographAnswers(server);
     await session.click('.form .control');
-    await expectErrorBox(session, `Impossible d'ouvrir le fichier "${session.url(kPhotoFileName)}". ${reason}`);
-    await session.press('Enter');
-    await boxGone(session);
-    await session.waitForIdle();
+    // The second pass's request comes after the first pass stamped.
+    await waitUntil(() => answers.length >= 2, 'two passes with the photograph in place');
+    await session.pointerToScreenRow(400);
+    await session.waitForIdle(30000);
+    const sample = readBmp24(path.join(site, kPhotoFileName));
+    await session.judgeWithin('put-in-place', (shot) => {
+      assert.ok(wholeStamps(shot, sample).length > 0, 'no whole stamp of the photograph put in place');
+    });
+    await session.close();
   }
-  answer = null;
-  const answers = photographAnswers(server);
-  await session.click('.form .control');
-  // The second pass's request comes after the first pass stamped.
-  await waitUntil(() => answers.length >= 2, 'two passes with the photograph in place');
-  await session.pointerToScreenRow(400);
-  await session.waitForIdle(30000);
-  const sample = readBmp24(path.join(site, kPhotoFileName));
-  await session.judgeWithin('put-in-place', (shot) => {
-    assert.ok(wholeStamps(shot, sample).length > 0, 'no whole stamp of the photograph put in place');
-  });
-  await session.close();
-});
+);

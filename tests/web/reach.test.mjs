@@ -12,14 +12,18 @@ const kProgram = 'vorlenta5';
 const kStopRow = 400;
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
+before(async () => {
+  browser = await launchBrowser();
+});
 after(() => closeBrowser(browser));
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function marker(session) {
   return session.page.locator('#stop-row').evaluate((e) => ({
-    state: e.dataset.state, top: e.getBoundingClientRect().top, label: e.textContent,
+    state: e.dataset.state,
+    top: e.getBoundingClientRect().top,
+    label: e.textContent,
     shown: getComputedStyle(e).display !== 'none',
   }));
 }
@@ -46,13 +50,17 @@ test('the marker lies on screen row 400 and follows the browser window when it m
   const session = await ProgramPage.open(browser, kProgram);
   const moveWindow = await placeWindow(session, 0);
   assert.deepEqual(await marker(session), {
-    state: 'on-page', top: kStopRow - session.screenOffset, label: await session.text('stopRowMarker', kStopRow),
+    state: 'on-page',
+    top: kStopRow - session.screenOffset,
+    label: await session.text('stopRowMarker', kStopRow),
     shown: true,
   });
   // Moved down, with no pointer event on the page: the marker moves up by as much.
   await moveWindow(60);
-  await session.waitUntil(async () => (await marker(session)).top === kStopRow - session.screenOffset - 60,
-                          'the marker did not follow the window');
+  await session.waitUntil(
+    async () => (await marker(session)).top === kStopRow - session.screenOffset - 60,
+    'the marker did not follow the window'
+  );
   // Where it now shows, the row stops a run, as the program reads the screen.
   await session.measureScreenOffset();
   assert.equal((await marker(session)).top, kStopRow - session.screenOffset);
@@ -71,10 +79,22 @@ describe('a pointer leaving the page', () => {
   const kTall = { width: 1000, height: 1000 };
   // Where the pointer goes from inside the page, right of the form, to leave it through an edge.
   const kExits = {
-    bottom: ({ height }) => [[950, height - 20], [950, height + 40]],
-    right: ({ width }) => [[width - 20, 150], [width + 40, 150]],
-    top: () => [[950, 20], [950, -40]],
-    left: () => [[20, 150], [-40, 150]],
+    bottom: ({ height }) => [
+      [950, height - 20],
+      [950, height + 40],
+    ],
+    right: ({ width }) => [
+      [width - 20, 150],
+      [width + 40, 150],
+    ],
+    top: () => [
+      [950, 20],
+      [950, -40],
+    ],
+    left: () => [
+      [20, 150],
+      [-40, 150],
+    ],
   };
   const kCases = [
     { viewport: kShort, exits: ['right', 'top', 'left'], ends: false },
@@ -84,33 +104,41 @@ describe('a pointer leaving the page', () => {
 
   for (const { viewport, exits, ends } of kCases) {
     const page = viewport === kShort ? 'above row 400' : 'reaching row 400';
-    test(`from a page ${page}, through the ${exits.join(', ')} edge: the run ${ends ? 'ends' : 'goes on'}`, { timeout: kTestTimeout }, async () => {
-      const session = await ProgramPage.open(browser, kProgram, { device: { viewport } });
-      await placeWindow(session, 0);
-      const short = session.screenOffset + viewport.height <= kStopRow;
-      assert.equal(short, viewport === kShort, `a page from screen row ${session.screenOffset}`);
-      const seen = await marker(session);
-      if (short) {
-        assert.deepEqual(seen, { state: 'below-page', top: viewport.height - 1,
-                                 label: await session.text('stopRowBelowPage', kStopRow), shown: true });
+    test(
+      `from a page ${page}, through the ${exits.join(', ')} edge: the run ${ends ? 'ends' : 'goes on'}`,
+      { timeout: kTestTimeout },
+      async () => {
+        const session = await ProgramPage.open(browser, kProgram, { device: { viewport } });
+        await placeWindow(session, 0);
+        const short = session.screenOffset + viewport.height <= kStopRow;
+        assert.equal(short, viewport === kShort, `a page from screen row ${session.screenOffset}`);
+        const seen = await marker(session);
+        if (short) {
+          assert.deepEqual(seen, {
+            state: 'below-page',
+            top: viewport.height - 1,
+            label: await session.text('stopRowBelowPage', kStopRow),
+            shown: true,
+          });
+        }
+        await startRun(session);
+        for (const edge of exits) {
+          const [inside, outside] = kExits[edge](viewport);
+          // From a tall page the pointer leaves from just above the row, the last place it was seen.
+          if (!short) await session.pointerToScreenRow(kStopRow - 1, inside[0]);
+          else await session.page.mouse.move(...inside);
+          await session.page.mouse.move(...outside);
+          await pause(1000);
+          if (!ends) assert.equal(await session.busy(), true, `the run ended as the pointer left through the ${edge}`);
+        }
+        if (!ends) {
+          // Ended as the page lets it be: through the short page's bottom edge, or at the row.
+          if (short) for (const at of kExits.bottom(viewport)) await session.page.mouse.move(...at);
+          else await session.pointerToScreenRow(kStopRow, 950);
+        }
+        await session.waitForIdle(30000);
+        await session.close();
       }
-      await startRun(session);
-      for (const edge of exits) {
-        const [inside, outside] = kExits[edge](viewport);
-        // From a tall page the pointer leaves from just above the row, the last place it was seen.
-        if (!short) await session.pointerToScreenRow(kStopRow - 1, inside[0]);
-        else await session.page.mouse.move(...inside);
-        await session.page.mouse.move(...outside);
-        await pause(1000);
-        if (!ends) assert.equal(await session.busy(), true, `the run ended as the pointer left through the ${edge}`);
-      }
-      if (!ends) {
-        // Ended as the page lets it be: through the short page's bottom edge, or at the row.
-        if (short) for (const at of kExits.bottom(viewport)) await session.page.mouse.move(...at);
-        else await session.pointerToScreenRow(kStopRow, 950);
-      }
-      await session.waitForIdle(30000);
-      await session.close();
-    });
+    );
   }
 });

@@ -13,17 +13,20 @@ import { kPhotoFileName, closeBrowser, launchEngineUnderTest, pageTest, ProgramP
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
 let browser;
-before(async () => { browser = await launchEngineUnderTest(); });
+before(async () => {
+  browser = await launchEngineUnderTest();
+});
 after(() => closeBrowser(browser));
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // What the program drew, off the button: the button's rounded corners are blended with the canvas
 // beneath by the browser, which may blend them afresh a level off after a run with nothing drawn.
-const offButton = (shot) => shot.rgb.filter((_, i) => {
-  const pixel = Math.floor(i / 3);
-  return !underButton(pixel % shot.width, Math.floor(pixel / shot.width));
-});
+const offButton = (shot) =>
+  shot.rgb.filter((_, i) => {
+    const pixel = Math.floor(i / 3);
+    return !underButton(pixel % shot.width, Math.floor(pixel / shot.width));
+  });
 
 for (const program of ['vorlenta5', 'vorlenta4']) {
   const variant = kVariants[program];
@@ -56,7 +59,10 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
 
       // Row 399 goes on, and the page's own thread goes on too; a click or a key reaches nothing.
       await session.pointerToScreenRow(399);
-      await session.evaluate(() => { window.ticks = 0; setInterval(() => window.ticks++, 50); });
+      await session.evaluate(() => {
+        window.ticks = 0;
+        setInterval(() => window.ticks++, 50);
+      });
       const before399 = session.shootsRuns && (await session.clientShot()).rgb;
       await session.click('.form .control');
       await session.press('Space');
@@ -66,7 +72,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
       if (session.shootsRuns) {
         assert.notDeepEqual((await session.clientShot()).rgb, before399, 'no pass drawn at row 399');
       }
-      assert.ok(await session.evaluate(() => window.ticks) >= 5, 'the page stalled during the run');
+      assert.ok((await session.evaluate(() => window.ticks)) >= 5, 'the page stalled during the run');
 
       await session.pointerToScreenRow(400);
       await session.waitForIdle(30000);
@@ -102,7 +108,7 @@ pageTest('vorlenta5 narrower and lower than the photograph stamps it from left o
   await session.pointerToScreenRow(400);
   await session.waitForIdle(30000);
   const shot = await session.judge('narrow', () => {});
-  const range = kVariants.vorlenta5.range(outer);  // both below zero
+  const range = kVariants.vorlenta5.range(outer); // both below zero
   const stamps = wholeStamps(shot, sample);
   assert.ok(stamps.length > 0, 'no whole stamp of the photograph');
   for (const { x, y } of stamps) {

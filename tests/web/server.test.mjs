@@ -20,14 +20,14 @@ test('a request names a file of the folder, or nothing', async () => {
   const cases = [
     ['/', 'index.html'],
     ['/vorlenta5.wasm', 'vorlenta5.wasm'],
-    ['/folder', null],               // a folder, and no listing of it
+    ['/folder', null], // a folder, and no listing of it
     ['/folder/', null],
     ['/missing', null],
     ['/.hidden', null],
     ['/../' + path.basename(outside) + '/secret', null],
     ['/%2e%2e/' + path.basename(outside) + '/secret', null],
-    ['/link', null],                 // a link leading out of the folder
-    ['/%E0%A4%A', null],             // not a valid escape
+    ['/link', null], // a link leading out of the folder
+    ['/%E0%A4%A', null], // not a valid escape
   ];
   for (const [request, expected] of cases) {
     assert.equal(await fileFor(root, request), expected && path.join(root, expected), request);

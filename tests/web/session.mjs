@@ -80,8 +80,7 @@ export class ProgramPage {
   // hasTouch). pageOptions: in Chromium, Playwright's options of a new page beside its viewport.
   // serviceWorker: false serves the page without its service worker, which answers a request the
   // network failed with the copy it kept.
-  static async open(browser, program,
-                    { photograph = 'sample', device = {}, pageOptions = {}, serviceWorker = true } = {}) {
+  static async open(browser, program, { photograph = 'sample', device = {}, pageOptions = {}, serviceWorker = true } = {}) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlenta-web-'));
     const left = [kPhotoFileName, ...(serviceWorker ? [] : [kServiceWorker])];
     for (const file of fs.readdirSync(site)) {
@@ -128,17 +127,31 @@ export class ProgramPage {
     return this.driven.reported;
   }
 
-  url(file) { return `http://127.0.0.1:${this.server.address().port}/${file}`; }
+  url(file) {
+    return `http://127.0.0.1:${this.server.address().port}/${file}`;
+  }
 
-  evaluate(fn, arg) { return this.driven.evaluate(fn, arg); }
-  title() { return this.driven.title(); }
-  press(key) { return this.driven.press(key); }
-  move(x, y) { return this.driven.move(x, y); }
+  evaluate(fn, arg) {
+    return this.driven.evaluate(fn, arg);
+  }
+  title() {
+    return this.driven.title();
+  }
+  press(key) {
+    return this.driven.press(key);
+  }
+  move(x, y) {
+    return this.driven.move(x, y);
+  }
 
   // Polls `fn(arg)` in the page until it holds.
-  waitFor(fn, what, arg, timeout) { return this.waitUntil(() => this.evaluate(fn, arg), what, timeout); }
+  waitFor(fn, what, arg, timeout) {
+    return this.waitUntil(() => this.evaluate(fn, arg), what, timeout);
+  }
 
-  count(selector) { return this.evaluate((s) => document.querySelectorAll(s).length, selector); }
+  count(selector) {
+    return this.evaluate((s) => document.querySelectorAll(s).length, selector);
+  }
 
   async textOf(selector) {
     const text = await this.evaluate((s) => document.querySelector(s)?.textContent ?? null, selector);
@@ -146,16 +159,21 @@ export class ProgramPage {
     return text;
   }
 
-  focusedText() { return this.evaluate(() => document.activeElement?.textContent); }
+  focusedText() {
+    return this.evaluate(() => document.activeElement?.textContent);
+  }
 
   // One of the page's own texts (texts.js), as the page has it: kTexts[key], called with `args`
   // where it is a function of them.
   text(key, ...args) {
-    return this.evaluate(async ({ key: name, args: values }) => {
-      const { kTexts } = await import('./texts.js');
-      const text = kTexts[name];
-      return typeof text === 'function' ? text(...values) : text;
-    }, { key, args });
+    return this.evaluate(
+      async ({ key: name, args: values }) => {
+        const { kTexts } = await import('./texts.js');
+        const text = kTexts[name];
+        return typeof text === 'function' ? text(...values) : text;
+      },
+      { key, args }
+    );
   }
 
   // How far screen rows lie below the page's, by the browser's own window and bars: moves the
@@ -163,7 +181,13 @@ export class ProgramPage {
   // the page, not awaited there: WebKitWebDriver moves no pointer while a script waits.
   async measureScreenOffset() {
     await this.evaluate(() => {
-      addEventListener('pointermove', (e) => { window.testScreenOffset = e.screenY - e.clientY; }, { once: true });
+      addEventListener(
+        'pointermove',
+        (e) => {
+          window.testScreenOffset = e.screenY - e.clientY;
+        },
+        { once: true }
+      );
     });
     // Two moves: a browser whose window held the last page may have the pointer at one already,
     // and a move to where it is gives no event.
@@ -215,12 +239,15 @@ export class ProgramPage {
 
   // A file dropped on the page, as a desktop's file manager drops one.
   dropFile(name, bytes, type) {
-    return this.evaluate(({ name: fileName, base64, type: fileType }) => {
-      const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const transfer = new DataTransfer();
-      transfer.items.add(new File([data], fileName, { type: fileType }));
-      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-    }, { name, base64: Buffer.from(bytes).toString('base64'), type });
+    return this.evaluate(
+      ({ name: fileName, base64, type: fileType }) => {
+        const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([data], fileName, { type: fileType }));
+        document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      },
+      { name, base64: Buffer.from(bytes).toString('base64'), type }
+    );
   }
 
   // The faces the browser drew the text of the first element `selector` matches with: each one's
@@ -236,14 +263,20 @@ export class ProgramPage {
     return fonts.map(({ familyName, isCustomFont, glyphCount }) => ({ familyName, isCustomFont, glyphCount }));
   }
 
-  busy() { return this.evaluate(() => document.querySelector('.form').getAttribute('aria-busy') === 'true'); }
+  busy() {
+    return this.evaluate(() => document.querySelector('.form').getAttribute('aria-busy') === 'true');
+  }
 
   waitUntil(condition, what, timeout) {
     return waitUntil(condition, `${this.engine} ${this.program}: ${what}`, timeout);
   }
 
-  waitForRun() { return this.waitUntil(() => this.busy(), 'no run began'); }
-  waitForIdle(timeout) { return this.waitUntil(async () => !(await this.busy()), 'the run did not end', timeout); }
+  waitForRun() {
+    return this.waitUntil(() => this.busy(), 'no run began');
+  }
+  waitForIdle(timeout) {
+    return this.waitUntil(async () => !(await this.busy()), 'the run did not end', timeout);
+  }
 
   // The client area as it shows on screen; kept for the evidence of a failed judgement.
   async clientShot() {

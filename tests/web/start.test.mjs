@@ -13,7 +13,9 @@ import { closeBrowser, kTestTimeout, launchBrowser, site } from './session.mjs';
 
 const kProgram = 'vorlenta5';
 let browser;
-before(async () => { browser = await launchBrowser(); });
+before(async () => {
+  browser = await launchBrowser();
+});
 after(() => closeBrowser(browser));
 
 // The built page's folder less `missing`, served.
@@ -34,10 +36,13 @@ async function statusOnceSaid(page) {
 
 // What the page's texts say for `key` called with `args`, read from the page's own texts.js.
 function pageText(page, key, ...args) {
-  return page.evaluate(async ({ key: name, args: values }) => {
-    const { kTexts } = await import('./texts.js');
-    return kTexts[name](...values);
-  }, { key, args });
+  return page.evaluate(
+    async ({ key: name, args: values }) => {
+      const { kTexts } = await import('./texts.js');
+      return kTexts[name](...values);
+    },
+    { key, args }
+  );
 }
 
 // Every case's `expected(page)` gives the status line's text; `route` changes what the page is
@@ -46,14 +51,14 @@ const kServedCases = [
   {
     name: 'a missing .wasm',
     missing: `${kProgram}.wasm`,
-    expected: async (page) => pageText(page, 'programFailed', kProgram,
-      await pageText(page, 'fileMissing', `${kProgram}.wasm`, 404)),
+    expected: async (page) =>
+      pageText(page, 'programFailed', kProgram, await pageText(page, 'fileMissing', `${kProgram}.wasm`, 404)),
   },
   {
     name: 'a missing worker script',
     missing: `${kProgram}.js`,
-    expected: async (page) => pageText(page, 'programFailed', kProgram,
-      await pageText(page, 'fileMissing', `${kProgram}.js`, 404)),
+    expected: async (page) =>
+      pageText(page, 'programFailed', kProgram, await pageText(page, 'fileMissing', `${kProgram}.js`, 404)),
   },
   {
     name: 'a policy that forbids WebAssembly',
@@ -63,8 +68,13 @@ const kServedCases = [
       const headers = { ...response.headers(), 'content-security-policy': "default-src 'self'" };
       await route.fulfill({ response, headers });
     },
-    expected: async (page) => pageText(page, 'programFailed', kProgram,
-      await page.evaluate(async () => (await import('./texts.js')).kTexts.wasmForbidden)),
+    expected: async (page) =>
+      pageText(
+        page,
+        'programFailed',
+        kProgram,
+        await page.evaluate(async () => (await import('./texts.js')).kTexts.wasmForbidden)
+      ),
   },
 ];
 

@@ -17,7 +17,10 @@ const kKeys = { Space: '\uE00D', Enter: '\uE007', Escape: '\uE00C' };
 function start(command, args, options = {}) {
   const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe', ...(options.extra || [])], env: options.env });
   child.output = '';
-  for (const stream of [child.stdout, child.stderr]) stream.on('data', (d) => { child.output += d; });
+  for (const stream of [child.stdout, child.stderr])
+    stream.on('data', (d) => {
+      child.output += d;
+    });
   child.failure = new Promise((resolve) => {
     child.on('error', (error) => resolve(`${command}: ${error.message}`));
     child.on('exit', (code, signal) => resolve(`${command} ended (${signal || code}):\n${child.output}`));
@@ -35,7 +38,12 @@ async function startXvfb() {
       if (said.includes('\n')) resolve(said.trim());
     });
   });
-  const display = await Promise.race([number, xvfb.failure.then((why) => { throw new Error(why); })]);
+  const display = await Promise.race([
+    number,
+    xvfb.failure.then((why) => {
+      throw new Error(why);
+    }),
+  ]);
   return { xvfb, display: `:${display}` };
 }
 
@@ -97,7 +105,10 @@ export async function launchWebKit() {
     throw error;
   } finally {
     // A test program that ends before closing the browser leaves neither behind.
-    process.once('exit', () => { driver.kill(); xvfb.kill(); });
+    process.once('exit', () => {
+      driver.kill();
+      xvfb.kill();
+    });
   }
 }
 
@@ -112,7 +123,9 @@ class WebKit {
     this.page = null;
   }
 
-  call(method, path, body) { return this.webDriver.call(method, `/session/${this.session}${path}`, body); }
+  call(method, path, body) {
+    return this.webDriver.call(method, `/session/${this.session}${path}`, body);
+  }
 
   // A window of its own for each page, as the other engines give a page, so that no page starts
   // where the last one ended; the session's first window stays open behind them, as WebDriver
@@ -130,8 +143,12 @@ class WebKit {
     for (let shown = await inner(); shown.width !== width || shown.height !== height; shown = await inner()) {
       if (Date.now() > until) throw new Error(`webkit: a page of ${shown.width} × ${shown.height}, not ${width} × ${height}`);
       const outer = await this.call('GET', '/window/rect');
-      await this.call('POST', '/window/rect', { x: 0, y: 0, width: outer.width + width - shown.width,
-                                                 height: outer.height + height - shown.height });
+      await this.call('POST', '/window/rect', {
+        x: 0,
+        y: 0,
+        width: outer.width + width - shown.width,
+        height: outer.height + height - shown.height,
+      });
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     this.page = page;
@@ -169,9 +186,13 @@ class WebKitPage {
     return this.browser.call('POST', '/execute/sync', { script: `return (${fn})(arguments[0]);`, args: [arg ?? null] });
   }
 
-  errors() { return this.evaluate(() => window.testErrors || []); }
+  errors() {
+    return this.evaluate(() => window.testErrors || []);
+  }
 
-  title() { return this.browser.call('GET', '/title'); }
+  title() {
+    return this.browser.call('GET', '/title');
+  }
 
   pointerActions(actions) {
     return this.browser.call('POST', '/actions', {
@@ -184,14 +205,27 @@ class WebKitPage {
     this.pointer = { x, y };
   }
 
-  down() { return this.pointerActions([{ type: 'pointerDown', button: 0 }]); }
-  up() { return this.pointerActions([{ type: 'pointerUp', button: 0 }]); }
+  down() {
+    return this.pointerActions([{ type: 'pointerDown', button: 0 }]);
+  }
+  up() {
+    return this.pointerActions([{ type: 'pointerUp', button: 0 }]);
+  }
 
   press(key) {
     const value = kKeys[key];
     if (!value) throw new Error(`webkit: no code for the key ${key}`);
     return this.browser.call('POST', '/actions', {
-      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
+      actions: [
+        {
+          type: 'key',
+          id: 'keyboard',
+          actions: [
+            { type: 'keyDown', value },
+            { type: 'keyUp', value },
+          ],
+        },
+      ],
     });
   }
 
@@ -206,4 +240,3 @@ class WebKitPage {
     await this.browser.call('POST', '/window', { handle: this.browser.first });
   }
 }
-

@@ -11,7 +11,9 @@ const kButtonFace = 0xd4d0c8;
 const kPrograms = ['vorlenta5', 'vorlenta4'];
 
 let browser;
-before(async () => { browser = await launchEngineUnderTest(); });
+before(async () => {
+  browser = await launchEngineUnderTest();
+});
 after(() => closeBrowser(browser));
 
 // The corner text's ink, and nothing else off the background: a run with the pointer at row 400.
@@ -26,8 +28,7 @@ function onlyCornerText(shot, program, outer) {
 
 // A run with the pointer at row 400 is over within a frame or two: it is seen by its fill.
 function waitForFill(session) {
-  return session.waitUntil(async () => (await session.clientShot()).at(200, 100) === kBackground,
-                           'no fill');
+  return session.waitUntil(async () => (await session.clientShot()).at(200, 100) === kBackground, 'no fill');
 }
 
 for (const program of kPrograms) {
@@ -41,8 +42,7 @@ for (const program of kPrograms) {
       const start = await session.rectOf('.form .control');
       assert.deepEqual(form, { left: 192, top: 114, ...kOuter[program] });
       assert.deepEqual({ width: client.width, height: client.height }, kClient[program]);
-      assert.deepEqual([start.left - client.left, start.top - client.top, start.width, start.height],
-                       [16, 16, 89, 33]);
+      assert.deepEqual([start.left - client.left, start.top - client.top, start.width, start.height], [16, 16, 89, 33]);
       assert.equal(await session.focusedText(), 'Start');
       const font = await session.evaluate(() => getComputedStyle(document.querySelector('.form .control')).fontSize);
       assert.equal(font, '11px');

@@ -36,8 +36,8 @@ void RasterDevice::PaintPixels(int x, int y, const Pixmap& pixels) {
 }
 
 FontFace& RasterDevice::Face(const TFont& font) {
-  return *faces_.Face(
-      font, [](const TFont& f) { return std::make_unique<FontFace>(f.Name, f.Height); });
+  return *faces_.Face(font,
+                      [](const TFont& f) { return std::make_unique<FontFace>(f.Name, f.Height); });
 }
 
 }  // namespace toolkit

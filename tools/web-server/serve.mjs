@@ -72,7 +72,8 @@ export function notModified(headers, etag, modified) {
 // What the page needs and no more: its own scripts, workers, face, manifest and files,
 // WebAssembly compiled from them, and the program's canvas and icon as data and blob images. The
 // README's hosting part gives the same.
-export const kContentSecurityPolicy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; " +
+export const kContentSecurityPolicy =
+  "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; " +
   "worker-src 'self'; connect-src 'self'; style-src 'self'; font-src 'self'; manifest-src 'self'; " +
   "img-src 'self' data: blob:";
 

@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
     // since a worker's end inside a promise reaches it by no other way.
     Module['onAbort'] = (what) => VorlentaPage.post({ type: 'failed', reason: String(what) });`,
   $VorlentaPage: {
-    pointer: null,  // until the page tells of it: not yet seen (toolkit/forms/pointer_sight.h)
+    pointer: null, // until the page tells of it: not yet seen (toolkit/forms/pointer_sight.h)
     // scale: device pixels to a CSS pixel, the window's pixels (devicePixelRatio, which only the
     // page can read).
     sizes: { outerWidth: 0, outerHeight: 0, clientWidth: 0, clientHeight: 0, scale: 1 },
@@ -33,8 +33,8 @@ mergeInto(LibraryManager.library, {
     wakeLoop: null,
     handling: false,
     handledUntil: -Infinity,
-    replies: null,  // Map, made at start-up, as are the others
-    photograph: null,  // the bytes of the last file dropped on the page
+    replies: null, // Map, made at start-up, as are the others
+    photograph: null, // the bytes of the last file dropped on the page
     files: null,
     nextFile: 1,
     // The last file the page's folder sent with validators, kept to ask for it conditionally:
@@ -76,9 +76,13 @@ mergeInto(LibraryManager.library, {
       return bytes;
     },
 
-    now: function () { return performance.timeOrigin + performance.now(); },
+    now: function () {
+      return performance.timeOrigin + performance.now();
+    },
 
-    post: function (message, transfer) { postMessage(message, transfer || []); },
+    post: function (message, transfer) {
+      postMessage(message, transfer || []);
+    },
 
     receive: function (message) {
       switch (message.type) {
@@ -89,13 +93,13 @@ mergeInto(LibraryManager.library, {
           VorlentaPage.canvas = message.canvas;
           VorlentaPage.context = message.canvas.getContext('2d');
           VorlentaPage.resize(message.sizes);
-          break;  // also a reply
+          break; // also a reply
         case 'resize':
           VorlentaPage.resize(message.sizes);
           return;
         case 'photograph':
           VorlentaPage.photograph = new Uint8Array(message.bytes);
-          VorlentaPage.held = null;  // the dropped one stands in for it until the page is reloaded
+          VorlentaPage.held = null; // the dropped one stands in for it until the page is reloaded
           return;
         case 'click':
         case 'close':
@@ -125,15 +129,18 @@ mergeInto(LibraryManager.library, {
 
     // Where a window pixel's edge lies on the canvas: on a whole device pixel, so that each of the
     // window's pixels is a block of the canvas's in one colour, never blended with its neighbour's.
-    device: function (edge) { return Math.round(edge * VorlentaPage.sizes.scale); },
+    device: function (edge) {
+      return Math.round(edge * VorlentaPage.sizes.scale);
+    },
 
     fill: function (x, y, width, height) {
       const device = VorlentaPage.device;
-      VorlentaPage.context.fillRect(device(x), device(y), device(x + width) - device(x),
-                                    device(y + height) - device(y));
+      VorlentaPage.context.fillRect(device(x), device(y), device(x + width) - device(x), device(y + height) - device(y));
     },
 
-    colour: function (c) { return 'rgb(' + (c & 255) + ',' + ((c >>> 8) & 255) + ',' + ((c >>> 16) & 255) + ')'; },
+    colour: function (c) {
+      return 'rgb(' + (c & 255) + ',' + ((c >>> 8) & 255) + ',' + ((c >>> 16) & 255) + ')';
+    },
 
     // The toolkit's pixels leave the fourth byte unused; on a canvas it is the opacity.
     opaque: function (data) {
@@ -166,8 +173,12 @@ mergeInto(LibraryManager.library, {
   vorlenta_create_form__deps: ['$VorlentaPage'],
   vorlenta_create_form: function (left, top, clientSize, width, height, colour, font) {
     VorlentaPage.post({
-      type: 'form', left, top, size: { client: !!clientSize, width, height },
-      colour: VorlentaPage.colour(colour), font: UTF8ToString(font),
+      type: 'form',
+      left,
+      top,
+      size: { client: !!clientSize, width, height },
+      colour: VorlentaPage.colour(colour),
+      font: UTF8ToString(font),
     });
   },
 
@@ -191,7 +202,9 @@ mergeInto(LibraryManager.library, {
   },
 
   vorlenta_focus_button__deps: ['$VorlentaPage'],
-  vorlenta_focus_button: function (id) { VorlentaPage.post({ type: 'focus', id }); },
+  vorlenta_focus_button: function (id) {
+    VorlentaPage.post({ type: 'focus', id });
+  },
 
   // One of the window's sizes as the page last said, by its name in the page's message.
   vorlenta_form_size__deps: ['$VorlentaPage'],
@@ -202,7 +215,9 @@ mergeInto(LibraryManager.library, {
   },
 
   vorlenta_close_form__deps: ['$VorlentaPage'],
-  vorlenta_close_form: function () { VorlentaPage.post({ type: 'closed' }); },
+  vorlenta_close_form: function () {
+    VorlentaPage.post({ type: 'closed' });
+  },
 
   vorlenta_set_busy__deps: ['$VorlentaPage'],
   vorlenta_set_busy: function (busy) {
@@ -216,7 +231,9 @@ mergeInto(LibraryManager.library, {
   vorlenta_wait_input: function () {
     return Asyncify.handleAsync(async () => {
       while (VorlentaPage.queue.length === 0) {
-        await new Promise((resolve) => { VorlentaPage.wakeLoop = resolve; });
+        await new Promise((resolve) => {
+          VorlentaPage.wakeLoop = resolve;
+        });
         VorlentaPage.wakeLoop = null;
       }
       const input = VorlentaPage.queue.shift();
@@ -242,11 +259,17 @@ mergeInto(LibraryManager.library, {
   },
 
   vorlenta_pointer_seen__deps: ['$VorlentaPage'],
-  vorlenta_pointer_seen: function () { return VorlentaPage.pointer ? 1 : 0; },
+  vorlenta_pointer_seen: function () {
+    return VorlentaPage.pointer ? 1 : 0;
+  },
   vorlenta_pointer_x__deps: ['$VorlentaPage'],
-  vorlenta_pointer_x: function () { return VorlentaPage.pointer ? VorlentaPage.pointer.x : 0; },
+  vorlenta_pointer_x: function () {
+    return VorlentaPage.pointer ? VorlentaPage.pointer.x : 0;
+  },
   vorlenta_pointer_y__deps: ['$VorlentaPage'],
-  vorlenta_pointer_y: function () { return VorlentaPage.pointer ? VorlentaPage.pointer.y : 0; },
+  vorlenta_pointer_y: function () {
+    return VorlentaPage.pointer ? VorlentaPage.pointer.y : 0;
+  },
 
   vorlenta_fill_rect__deps: ['$VorlentaPage'],
   vorlenta_fill_rect: function (x, y, width, height, colour) {
@@ -288,9 +311,14 @@ mergeInto(LibraryManager.library, {
     scratch.getContext('2d').putImageData(image, 0, 0);
     const context = VorlentaPage.context;
     const device = VorlentaPage.device;
-    context.imageSmoothingEnabled = false;  // a resized canvas forgets it
-    context.drawImage(scratch, device(left), device(top), device(left + shownWidth) - device(left),
-                      device(top + shownHeight) - device(top));
+    context.imageSmoothingEnabled = false; // a resized canvas forgets it
+    context.drawImage(
+      scratch,
+      device(left),
+      device(top),
+      device(left + shownWidth) - device(left),
+      device(top + shownHeight) - device(top)
+    );
   },
 
   // Opens a file of the page's folder, or the photograph dropped on the page: a handle above 0, or
@@ -308,7 +336,9 @@ mergeInto(LibraryManager.library, {
   },
 
   vorlenta_file_size__deps: ['$VorlentaPage'],
-  vorlenta_file_size: function (handle) { return VorlentaPage.files.get(handle).bytes.length; },
+  vorlenta_file_size: function (handle) {
+    return VorlentaPage.files.get(handle).bytes.length;
+  },
 
   vorlenta_read_file__deps: ['$VorlentaPage'],
   vorlenta_read_file: function (handle, into, count) {
@@ -320,7 +350,9 @@ mergeInto(LibraryManager.library, {
   },
 
   vorlenta_close_file__deps: ['$VorlentaPage'],
-  vorlenta_close_file: function (handle) { VorlentaPage.files.delete(handle); },
+  vorlenta_close_file: function (handle) {
+    VorlentaPage.files.delete(handle);
+  },
 
   vorlenta_full_url: function (name) {
     return allocateUTF8(new URL(UTF8ToString(name), self.location.href).href);

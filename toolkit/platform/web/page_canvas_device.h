@@ -1,8 +1,8 @@
 #pragma once
 // The web builds' canvas device: the client area's canvas in the page, drawn on from the worker
-// through the bridge. Solid rectangles, unscaled pixel copies and text as the glyphs' own pixels (in
-// the form's face, form_strike.h), so every pixel is exactly the colour the montage asks for and
-// the text is the Linux raster's, whatever fonts the browser has.
+// through the bridge. Solid rectangles, unscaled pixel copies and text as the glyphs' own pixels
+// (in the form's face, form_strike.h), so every pixel is exactly the colour the montage asks for
+// and the text is the Linux raster's, whatever fonts the browser has.
 
 #include "toolkit/canvas_device.h"
 

@@ -75,7 +75,11 @@ export class FormWindow {
     label.textContent = caption;
     button.append(label);
     Object.assign(button.style, {
-      left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px', font: 'inherit',
+      left: left + 'px',
+      top: top + 'px',
+      width: width + 'px',
+      height: height + 'px',
+      font: 'inherit',
     });
     // A click, Space or Return: the browser turns each into one click of the button.
     button.addEventListener('click', (event) => this.send({ type: kToWorker.click, id, at: at(event) }));
@@ -93,7 +97,9 @@ export class FormWindow {
     if (this.focused) this.focused.focus();
   }
 
-  setBusy(busy) { this.element.setAttribute('aria-busy', String(busy)); }
+  setBusy(busy) {
+    this.element.setAttribute('aria-busy', String(busy));
+  }
 
   // Puts the window on the desktop and hands over its client area's canvas.
   show(desktop) {
@@ -132,10 +138,14 @@ export class FormWindow {
   // The screen's pixels to a CSS pixel change with the browser's zoom and on another screen: the
   // canvas is made anew at the new scale, cleared, as a resized window is repainted plain.
   followScale() {
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-      this.resized();
-      this.followScale();
-    }, { once: true });
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
+      'change',
+      () => {
+        this.resized();
+        this.followScale();
+      },
+      { once: true }
+    );
   }
 
   layOut() {
@@ -167,7 +177,9 @@ export class FormWindow {
     return handle;
   }
 
-  remove() { this.element.remove(); }
+  remove() {
+    this.element.remove();
+  }
 }
 
 function element(tag, className) {
@@ -188,7 +200,9 @@ function placeLabel(button) {
 }
 
 // When an input was made, on the clock the program's worker reads too.
-export function at(event) { return performance.timeOrigin + event.timeStamp; }
+export function at(event) {
+  return performance.timeOrigin + event.timeStamp;
+}
 
 // The 32 × 32 icon at the caption bar's 16 × 16, every other pixel: no smoothing of its colours;
 // then, whole, the page's own, the browser's tab's.

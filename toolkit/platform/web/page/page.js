@@ -143,8 +143,13 @@ worker?.addEventListener('error', (event) => {
 function notStarted(reason) {
   if (location.protocol === 'file:') return;
   whyNotStarted(name, reason).then(
-    (why) => { status.textContent = kTexts.programFailed(name, why); },
-    () => { status.textContent = kTexts.programFailed(name, reason); });
+    (why) => {
+      status.textContent = kTexts.programFailed(name, why);
+    },
+    () => {
+      status.textContent = kTexts.programFailed(name, reason);
+    }
+  );
 }
 
 // The page, the programs and the sample kept for use without a network. A browser that offers no

@@ -27,9 +27,13 @@ export class PointerWatch {
     for (const type of ['pointermove', 'pointerdown', 'pointerup', 'pointerover']) {
       addEventListener(type, follow, { capture: true, passive: true });
     }
-    addEventListener('pointerout', (event) => {
-      if (event.relatedTarget === null) this.leave(event);
-    }, { capture: true, passive: true });
+    addEventListener(
+      'pointerout',
+      (event) => {
+        if (event.relatedTarget === null) this.leave(event);
+      },
+      { capture: true, passive: true }
+    );
   }
 
   // The program's stop row: marked from now on.
@@ -76,8 +80,8 @@ export class PointerWatch {
     this.shown = shown;
     this.marker.dataset.state = state;
     this.marker.style.top = (state === 'on-page' ? top : bottom - 1) + 'px';
-    this.label.textContent = state === 'on-page' ? kTexts.stopRowMarker(this.row)
-      : state === 'below-page' ? kTexts.stopRowBelowPage(this.row) : '';
+    this.label.textContent =
+      state === 'on-page' ? kTexts.stopRowMarker(this.row) : state === 'below-page' ? kTexts.stopRowBelowPage(this.row) : '';
   }
 }
 
@@ -85,7 +89,10 @@ export class PointerWatch {
 // which is outside the page when the browser tells where it went, or just inside when it does not.
 function exitEdge({ clientX, clientY }) {
   const distances = {
-    top: clientY, bottom: innerHeight - clientY, left: clientX, right: innerWidth - clientX,
+    top: clientY,
+    bottom: innerHeight - clientY,
+    left: clientX,
+    right: innerWidth - clientX,
   };
   return Object.keys(distances).reduce((a, b) => (distances[b] < distances[a] ? b : a));
 }
