@@ -12,6 +12,8 @@ const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const kScreen = '1600x1200x24';
 // WebDriver's codes for the keys the tests press.
 const kKeys = { Space: '\uE00D', Enter: '\uE007', Escape: '\uE00C' };
+// Longer than any command the tests give takes, a screenshot under load among them.
+const kCommandTimeout = 60000;
 
 // A child process whose output is kept, to be told when it fails.
 function start(command, args, options = {}) {
@@ -64,17 +66,22 @@ class WebDriver {
     this.driver = driver;
   }
 
-  // One command; a refused connection is the driver not listening yet, for a few seconds.
+  // One command; a refused connection is the driver not listening yet, for a few seconds. A
+  // command the driver leaves unanswered fails in a minute, naming itself, so that a browser that
+  // hangs ends its test rather than the test's time.
   async call(method, path, body) {
     const until = Date.now() + 10000;
     for (;;) {
       let response;
+      let value;
       try {
         response = await fetch(this.base + path, {
           method,
           headers: { 'content-type': 'application/json' },
           body: body === undefined ? undefined : JSON.stringify(body),
+          signal: AbortSignal.timeout(kCommandTimeout),
         });
+        ({ value } = await response.json());
       } catch (error) {
         if (error.cause?.code !== 'ECONNREFUSED' || Date.now() > until) {
           throw new Error(`WebKitWebDriver: ${method} ${path}: ${error.cause?.message || error.message}\n${this.driver.output}`);
@@ -82,9 +89,11 @@ class WebDriver {
         await new Promise((resolve) => setTimeout(resolve, 50));
         continue;
       }
-      const { value } = await response.json();
-      if (!response.ok) throw new Error(`WebKitWebDriver: ${method} ${path}: ${value.error}: ${value.message}`);
-      return value;
+      if (response.ok) return value;
+      // A page that crashed or hung ends the session: what the driver and the browser said is the
+      // only account of it.
+      const said = value.error === 'invalid session id' ? `\n${this.driver.output}` : '';
+      throw new Error(`WebKitWebDriver: ${method} ${path}: ${value.error}: ${value.message}${said}`);
     }
   }
 }
