@@ -28,7 +28,14 @@ function(vorlenta_web_site programs)
   endforeach()
 
   # The manifests and the icon sizes they name, from the program table and the programs' icon.
-  vorlenta_host_tool(vorlenta_web_app_tool ${PROJECT_SOURCE_DIR}/shell/resources/web_app_tool web_app)
+  vorlenta_host_tool(vorlenta_web_app_tool web_app
+    SOURCES
+      shell/resources/web_app_main.cpp
+      shell/resources/main_icon.cpp
+      shell/resources/xpm_pixels.cpp
+      toolkit/png/png_writer.cpp
+    PACKAGES PNG
+    LIBRARIES PNG::PNG)
   set(app_files ${site}/icon-192.png ${site}/icon-512.png)
   foreach(program IN LISTS programs)
     list(APPEND app_files ${site}/${program}.webmanifest)
@@ -36,7 +43,7 @@ function(vorlenta_web_site programs)
   add_custom_command(
     OUTPUT ${app_files}
     COMMAND ${vorlenta_web_app_tool_PROGRAM} ${site} ${programs}
-    DEPENDS vorlenta_web_app_tool ${vorlenta_web_app_tool_PROGRAM}
+    DEPENDS ${vorlenta_web_app_tool_DEPENDS}
     COMMENT "The web app's manifests and icons"
     VERBATIM)
   list(APPEND outputs ${app_files})
