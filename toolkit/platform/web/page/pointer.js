@@ -31,9 +31,11 @@ export class PointerWatch {
     }, { capture: true, passive: true });
   }
 
-  // The program's stop row: marked from now on.
+  // The program's stop row: marked from now on, and named on the marker for what drives the page
+  // (scripts/lib/web-screenshot.mjs), which the program's own row tells where to move the pointer.
   watch(row) {
     this.row = row;
+    this.marker.dataset.row = String(row);
     this.place();
     addEventListener('resize', () => this.place());
     setInterval(() => this.place(), kFollowWindowMs);

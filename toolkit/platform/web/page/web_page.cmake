@@ -1,7 +1,6 @@
 # The page's folder, the programs' build output folder: each program's page and worker, the page's
 # shared files and the sample photograph, ready to be served as they are.
 set(vorlenta_web_page_files
-  ${CMAKE_CURRENT_LIST_DIR}/index.html
   ${CMAKE_CURRENT_LIST_DIR}/page.css
   ${CMAKE_CURRENT_LIST_DIR}/page.js
   ${CMAKE_CURRENT_LIST_DIR}/form_window.js
@@ -36,6 +35,11 @@ function(vorlenta_web_site programs)
       toolkit/png/png_writer.cpp
     PACKAGES PNG
     LIBRARIES PNG::PNG)
+  # The index, which links to every program, from what program.h says of them.
+  vorlenta_facts_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html.in ${site}/index.html EDITION
+    PHRASES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index_phrases.cmake)
+  list(APPEND outputs ${site}/index.html)
+
   set(app_files ${site}/icon-192.png ${site}/icon-512.png)
   foreach(program IN LISTS programs)
     list(APPEND app_files ${site}/${program}.webmanifest)
