@@ -122,10 +122,7 @@ TEST(EditionFactsTest, NameEachProgramInOrderWithTheAreaItIsLaidOutFor) {
   const Program second = TestProgram("second", kFixed);
   const Program* const programs[] = {&second, &first};
   const std::string facts = EditionFacts(programs);
-  const struct {
-    const char* name;
-    const char* value;
-  } cases[] = {
+  const std::map<std::string, std::string> expected = {
       {"PROGRAMS", "second;first"},
       {"STOP_ROW", "300"},
       {"PHOTO_FILE_NAME", montage::kPhotoFileName},
@@ -134,7 +131,7 @@ TEST(EditionFactsTest, NameEachProgramInOrderWithTheAreaItIsLaidOutFor) {
       {"PROGRAM_first_PAUSE_STEPS", "20"},
       {"PROGRAM_second_PAUSE_STEPS", "10"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Fact(facts, c.name), c.value) << c.name;
+  for (const auto& [name, value] : expected) EXPECT_EQ(Fact(facts, name), value) << name;
 }
 
 TEST(EditionFactsTest, RefuseProgramsThatStopAtDifferentRows) {
