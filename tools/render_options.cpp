@@ -86,15 +86,17 @@ std::string RenderHelp() {
   help += defaults.program->name;
   help += ")\n  --variant ";
   help += numbers;
-  help += "     the same, by the number in the program's name\n"
-          "  --size WxH        the surface, that is the window's client area (default ";
+  help +=
+      "     the same, by the number in the program's name\n"
+      "  --size WxH        the surface, that is the window's client area (default ";
   help += std::to_string(defaults.size.cx) + "x" + std::to_string(defaults.size.cy);
   help +=
       ")\n"
       "  --border L,T,R,B  the window manager's border around it (default 0,0,0,0); a montage\n"
       "                    that follows the window's size takes the outer size, WxH plus the\n"
       "                    border\n"
-      "  --passes N        photographs stamped before the pointer reaches the stop row (default 8)\n"
+      "  --passes N        photographs stamped before the pointer reaches the stop row"
+      " (default 8)\n"
       "  --seed S          a fixed 32-bit seed (default: the clock)\n"
       "  --photo FILE      the photograph (default ";
   help += defaults.photo;
@@ -107,8 +109,8 @@ std::string RenderHelp() {
       "                    per inch shows the window (1 to 8, default 1); the run is the same\n"
       "  -h, --help        show this help;  --version  show the version\n"
       "\n"
-      "Exit status: 0 done, 1 the photograph failed (the PNG holds what was drawn), 2 usage "
-      "error,\n"
+      "Exit status: 0 done, 1 the photograph failed (the PNG holds what was drawn),"
+      " 2 usage error,\n"
       "3 the PNG could not be written.";
   return help;
 }

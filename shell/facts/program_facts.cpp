@@ -128,7 +128,8 @@ std::string ProgramFacts(const Program& program) {
          ", for its manual page and desktop entry.\n" + Set("PROGRAM_NAME", program.name) +
          Set("PROGRAM_CAPTION", kCaption) +
          Set("PROGRAM_STOP_ROW", std::to_string(program.variant.stop_row)) +
-         Set("PHOTO_FILE_NAME", montage::kPhotoFileName) + Set("MAN_TITLE", title) + Set("MAN_CAPTION", Troff(kCaption)) +
+         Set("PHOTO_FILE_NAME", montage::kPhotoFileName) + Set("MAN_TITLE", title) +
+         Set("MAN_CAPTION", Troff(kCaption)) +
          Set("MAN_VARIANT", VariantSentence(program.variant)) +
          Set("MAN_OPEN_ERROR", OpenErrorEntry(texts)) +
          Set("MAN_INVALID_GRAPHIC",

@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     if (built.size() != shell::kPrograms.size() || (!edition && !built.contains(asked))) {
       throw std::invalid_argument("the build makes other programs than shell/program.h describes");
     }
-    const std::string facts = edition ? shell::EditionFacts(shell::kPrograms)
-                                      : shell::ProgramFacts(Described(asked));
+    const std::string facts =
+        edition ? shell::EditionFacts(shell::kPrograms) : shell::ProgramFacts(Described(asked));
     if (std::fwrite(facts.data(), 1, facts.size(), stdout) != facts.size() ||
         std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write the facts");

@@ -105,7 +105,8 @@ TEST_F(RenderCommandTest, ExitStatusTellsHowTheRunEnded) {
   EXPECT_EQ(Read(work_ / "a.png"), Read(work_ / "b.png"));
   EXPECT_EQ(a.out + a.err, "");
 
-  const Outcome missing = Run({"--program", "vorlenta4", "--photo", "absent.bmp", "--out", "missing.png"});
+  const Outcome missing =
+      Run({"--program", "vorlenta4", "--photo", "absent.bmp", "--out", "missing.png"});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier absent.bmp.\n");
   EXPECT_TRUE(fs::exists(work_ / "missing.png"));

@@ -30,8 +30,8 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
       0);
 
   const RenderOptions all = ParseRenderOptions(
-      {"--program", "vorlenta4", "--size", "300x200", "--passes", "0", "--seed", "4294967295", "--photo",
-       "p.bmp", "--pause", "--border", "8,30,7,6", "--scale", "3", "--out", "b.png"});
+      {"--program", "vorlenta4", "--size", "300x200", "--passes", "0", "--seed", "4294967295",
+       "--photo", "p.bmp", "--pause", "--border", "8,30,7,6", "--scale", "3", "--out", "b.png"});
   EXPECT_EQ(all.program, &shell::kVorlenta4);
   EXPECT_EQ(all.size, (toolkit::TSize{300, 200}));
   EXPECT_EQ(all.passes, 0);
