@@ -45,7 +45,7 @@ function writeHeader({ name: programName, stopRow }) {
   }
   document.getElementById('photograph-help').textContent = kTexts.photographHelp;
   document.getElementById('choose').textContent = kTexts.choosePhotograph;
-  photograph.textContent = kTexts.samplePhotograph('Quarvelinoth.bmp');
+  photograph.textContent = kTexts.samplePhotograph(document.documentElement.dataset.photograph);
 }
 
 worker?.addEventListener('message', async (event) => {

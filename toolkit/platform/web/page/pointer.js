@@ -32,7 +32,7 @@ export class PointerWatch {
   }
 
   // The program's stop row: marked from now on, and named on the marker for what drives the page
-  // (scripts/lib/web-screenshot.mjs), which the program's own row tells where to move the pointer.
+  // (the README's screenshots, scripts/lib/), which the program's own row tells where to point.
   watch(row) {
     this.row = row;
     this.marker.dataset.row = String(row);
