@@ -81,13 +81,16 @@ TEST(RenderManualTest, DescribesTheOptionsTheHelpLists) {
   EXPECT_EQ(EntryWords("OPTIONS", IsOption), in_help);
 }
 
-TEST(RenderManualTest, GivesTheDefaultSizeTheOptionsHave) {
+TEST(RenderManualTest, GivesTheDefaultSizeAndProgramTheOptionsHave) {
   const toolkit::TSize size = RenderOptions{}.size;
   const std::string wxh = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+  const std::string program(RenderOptions{}.program->name);
   EXPECT_NE(RenderHelp().find("(default " + wxh + ")"), std::string::npos) << wxh;
+  EXPECT_NE(RenderHelp().find("(default " + program + ")"), std::string::npos) << program;
   std::string manual;
   for (const std::string& line : ManualLines()) manual += line + ' ';
   EXPECT_NE(manual.find(wxh + " by default"), std::string::npos) << wxh;
+  EXPECT_NE(manual.find(program + " by default"), std::string::npos) << program;
 }
 
 TEST(RenderManualTest, GivesTheExitStatusesTheHelpGives) {
