@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "montage/variant.h"
-#include "toolkit/forms/application.h"
+#include "toolkit/forms/control_look.h"
 #include "toolkit/forms/layout.h"
 #include "toolkit/message_wording.h"
 

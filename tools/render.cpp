@@ -61,7 +61,7 @@ class Snapshots : public montage::RunObserver {
 }  // namespace
 
 RenderResult RenderMontage(const RenderOptions& options, const SnapshotSink& on_snapshot) {
-  const shell::Program& program = options.variant == 5 ? shell::kVorlenta5 : shell::kVorlenta4;
+  const shell::Program& program = *options.program;
   const montage::Variant& variant = program.variant;
   RenderResult result{toolkit::Surface(options.size.cx, options.size.cy, toolkit::clBtnFace), {}};
   toolkit::TCanvas canvas = toolkit::RasterCanvas(result.surface);

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   }
   switch (options.action) {
     case tools::RenderAction::kHelp:
-      std::cout << tools::kRenderUsage << "\n\n" << tools::kRenderHelp << '\n';
+      std::cout << tools::kRenderUsage << "\n\n" << tools::RenderHelp() << '\n';
       return kDone;
     case tools::RenderAction::kVersion:
       std::cout << "vorlenta-render " << VORLENTA_VERSION << '\n';

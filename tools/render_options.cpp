@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
+#include "shell/program.h"
 #include "toolkit/forms/desktop_scale.h"
 
 namespace tools {
@@ -45,7 +47,73 @@ toolkit::BorderExtents ParseBorder(const std::string& text) {
   return {.left = sides[0], .top = sides[1], .right = sides[2], .bottom = sides[3]};
 }
 
+// What the older --variant gives, the number in a program's name, follows this.
+constexpr std::string_view kNumberedAfter = "vorlenta";
+
+// The program `prefix` + `name` names, of shell::kPrograms.
+const shell::Program& NamedProgram(const std::string& option, const std::string& name,
+                                   std::string_view prefix = "") {
+  std::string names;
+  for (const shell::Program* program : shell::kPrograms) {
+    if (program->name.starts_with(prefix) && program->name.substr(prefix.size()) == name) {
+      return *program;
+    }
+    if (!names.empty()) names += " or ";
+    names += program->name.substr(prefix.size());
+  }
+  throw UsageError(option + ": expected " + names + ", got '" + name + "'");
+}
+
 }  // namespace
+
+std::string RenderHelp() {
+  const RenderOptions defaults;
+  std::string programs;
+  std::string numbers;
+  for (const shell::Program* program : shell::kPrograms) {
+    if (!programs.empty()) programs += " or ";
+    programs += program->name;
+    if (!numbers.empty()) numbers += '|';
+    numbers += program->name.substr(kNumberedAfter.size());
+  }
+  std::string help =
+      "One montage run on an offscreen surface, written as PNG.\n"
+      "\n"
+      "  --out FILE.png    where to write; an existing FILE must be a regular file\n"
+      "  --program NAME    which program's run: ";
+  help += programs;
+  help += " (default ";
+  help += defaults.program->name;
+  help += ")\n  --variant ";
+  help += numbers;
+  help +=
+      "     the same, by the number in the program's name\n"
+      "  --size WxH        the surface, that is the window's client area (default ";
+  help += std::to_string(defaults.size.cx) + "x" + std::to_string(defaults.size.cy);
+  help +=
+      ")\n"
+      "  --border L,T,R,B  the window manager's border around it (default 0,0,0,0); a montage\n"
+      "                    that follows the window's size takes the outer size, WxH plus the\n"
+      "                    border\n"
+      "  --passes N        photographs stamped before the pointer reaches the stop row"
+      " (default 8)\n"
+      "  --seed S          a fixed 32-bit seed (default: the clock)\n"
+      "  --photo FILE      the photograph (default ";
+  help += defaults.photo;
+  help +=
+      " in the current folder)\n"
+      "  --pause           keep the counted pause between passes\n"
+      "  --snapshots DIR   also write the surface after the fill and after every pass, as the\n"
+      "                    window shows it then: DIR/pass-000.png, pass-001.png, ...\n"
+      "  --scale N         write every pixel as an N x N square, as a screen at N times 96 dots\n"
+      "                    per inch shows the window (1 to 8, default 1); the run is the same\n"
+      "  -h, --help        show this help;  --version  show the version\n"
+      "\n"
+      "Exit status: 0 done, 1 the photograph failed (the PNG holds what was drawn),"
+      " 2 usage error,\n"
+      "3 the PNG could not be written.";
+  return help;
+}
 
 RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
   RenderOptions options;
@@ -65,10 +133,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string>& args) {
       options.out = value();
       if (options.out.empty()) throw UsageError("--out: empty file name");
       have_out = true;
+    } else if (option == "--program") {
+      options.program = &NamedProgram(option, value());
     } else if (option == "--variant") {
-      const std::string& v = value();
-      if (v != "5" && v != "4") throw UsageError("--variant: expected 5 or 4, got '" + v + "'");
-      options.variant = v == "5" ? 5 : 4;
+      // The older form, which scripts written for it keep: the number in the program's name.
+      options.program = &NamedProgram(option, value(), kNumberedAfter);
     } else if (option == "--size") {
       options.size = ParseSize(value());
     } else if (option == "--border") {

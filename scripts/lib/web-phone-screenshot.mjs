@@ -1,6 +1,6 @@
 // The web edition on a phone, for the README: vorlenta5's page in Debian's Chromium's phone
 // emulation (390 × 844 CSS pixels at two device pixels each, touch), a run started with a tap on
-// Start and stopped about two seconds later by a touch at screen row 400; the phone's screen as
+// Start and stopped about two seconds later by a touch below the stop row; the phone's screen as
 // it then shows.
 //
 //   CHROMIUM=PATH node scripts/lib/web-phone-screenshot.mjs SITE OUT.png
@@ -12,7 +12,6 @@ import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll }
 import { servePage } from '../../tools/web-server/serve.mjs';
 
 const kProgram = 'vorlenta5';
-const kStopRow = 400;
 const kRunMs = 2000;
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
@@ -32,12 +31,14 @@ try {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
-  await waitUntil(
-    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
-    'the program showed no window'
-  );
-  // Screen rows lie below the page's by the browser's own bars; the marker shows from then on.
+  await waitUntil(() => page.evaluate(() => document.activeElement?.classList.contains('control')),
+                  'the program showed no window');
+  // Screen rows lie below the page's by the browser's own bars; the marker shows from then on, on
+  // the program's stop row, which it names.
   const screenOffset = await measureScreenOffset(page, kPhone.viewport.width - 10);
+  const marked = await page.locator('#stop-row').getAttribute('data-row');
+  const stopRow = Number(marked);
+  if (marked === null || !Number.isInteger(stopRow)) throw new Error('web-phone-screenshot: the page marks no stop row');
 
   const busy = () => page.locator('.form').evaluate((e) => e.getAttribute('aria-busy'));
   const start = await page.locator('.form .control').boundingBox();
@@ -45,7 +46,7 @@ try {
   await waitUntil(async () => (await busy()) === 'true', 'no run began');
   await page.waitForTimeout(kRunMs);
   // Left of the window, on the desktop beside the marker.
-  await page.touchscreen.tap(20, kStopRow - screenOffset + 10);
+  await page.touchscreen.tap(20, stopRow - screenOffset + 10);
   await waitUntil(async () => (await busy()) === 'false', 'the run did not end');
 
   const picture = await page.screenshot();

@@ -13,7 +13,6 @@ import { decodePng } from '../../tests/web/png.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
 
 const kProgram = 'vorlenta5';
-const kStopRow = 400;
 const kRunMs = 2000;
 // Room around the window in the picture, in CSS pixels.
 const kMargin = 16;
@@ -31,8 +30,8 @@ const waitUntil = (condition, what) => poll(condition, `web-screenshot: ${what}`
 
 // With the pointer below the stop row, Space on Start (focused from the start) draws the fill and
 // the corner text and nothing over them: their close-up goes to cornerOut.
-async function shootCornerText(page, screenOffset) {
-  await page.mouse.move(1090, kStopRow - screenOffset);
+async function shootCornerText(page, screenOffset, stopRow) {
+  await page.mouse.move(1090, stopRow - screenOffset);
   await page.keyboard.press('Space');
   const client = await page.locator('.form canvas.surface').boundingBox();
   const middle = { x: client.x + client.width / 2, y: client.y + client.height / 2, width: 1, height: 1 };
@@ -66,20 +65,24 @@ try {
     'the program showed no window'
   );
 
-  // The stop rule reads screen rows, which lie below the page's by the browser's own bars.
+  // The stop rule reads screen rows, which lie below the page's by the browser's own bars; the
+  // program's row is the one its page marks.
   const screenOffset = await measureScreenOffset(page, 1090);
+  const marked = await page.locator('#stop-row').getAttribute('data-row');
+  const stopRow = Number(marked);
+  if (marked === null || !Number.isInteger(stopRow)) throw new Error('web-screenshot: the page marks no stop row');
 
-  if (cornerOut) await shootCornerText(page, screenOffset);
+  if (cornerOut) await shootCornerText(page, screenOffset, stopRow);
 
   const start = await page.locator('.form .control').boundingBox();
   const startRow = start.y + start.height / 2 + screenOffset;
-  if (startRow >= kStopRow) throw new Error(`web-screenshot: Start is at screen row ${startRow}, past the stop row`);
+  if (startRow >= stopRow) throw new Error(`web-screenshot: Start is at screen row ${startRow}, past the stop row`);
   const busy = () => page.locator('.form').evaluate((e) => e.getAttribute('aria-busy'));
   await page.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
   await waitUntil(async () => (await busy()) === 'true', 'no run began');
   await page.waitForTimeout(kRunMs);
   // Right of the window, so that the pointer hides nothing of it.
-  await page.mouse.move(1090, kStopRow - screenOffset);
+  await page.mouse.move(1090, stopRow - screenOffset);
   await waitUntil(async () => (await busy()) === 'false', 'the run did not end');
 
   // The page's own lines above the window say how to stop a run and stamp a photograph: kept whole.

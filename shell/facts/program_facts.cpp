@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,12 @@ std::string SeeAlso(const Program& program) {
   return lines;
 }
 
+// "1024 x 768", the fixed area the papers name; nothing for a montage that follows the window.
+std::string FixedArea(const montage::Variant& variant) {
+  if (!variant.fixed_area) return "";
+  return std::to_string(variant.fixed_area->cx) + " x " + std::to_string(variant.fixed_area->cy);
+}
+
 std::string Set(std::string_view name, std::string_view value) {
   // A bracket argument takes the value as it is, backslashes, quotes and lines included.
   if (value.find("]==]") != std::string_view::npos || value.starts_with('\n')) {
@@ -121,13 +128,37 @@ std::string ProgramFacts(const Program& program) {
          ", for its manual page and desktop entry.\n" + Set("PROGRAM_NAME", program.name) +
          Set("PROGRAM_CAPTION", kCaption) +
          Set("PROGRAM_STOP_ROW", std::to_string(program.variant.stop_row)) +
-         Set("MAN_TITLE", title) + Set("MAN_CAPTION", Troff(kCaption)) +
+         Set("PHOTO_FILE_NAME", montage::kPhotoFileName) + Set("MAN_TITLE", title) +
+         Set("MAN_CAPTION", Troff(kCaption)) +
          Set("MAN_VARIANT", VariantSentence(program.variant)) +
          Set("MAN_OPEN_ERROR", OpenErrorEntry(texts)) +
          Set("MAN_INVALID_GRAPHIC",
              Troff(toolkit::ReportText(std::string(texts.invalid_graphic)))) +
          Set("MAN_OUT_OF_MEMORY", Troff(toolkit::ReportText(std::string(texts.out_of_memory)))) +
          Set("MAN_SEE_ALSO", SeeAlso(program));
+}
+
+std::string EditionFacts(std::span<const Program* const> programs) {
+  if (programs.empty()) throw std::invalid_argument("an edition of no programs");
+  std::string names;
+  for (const Program* program : programs) {
+    if (program->variant.stop_row != programs.front()->variant.stop_row) {
+      throw std::invalid_argument("the papers name one stop row, and " +
+                                  std::string(program->name) + " stops at another");
+    }
+    if (!names.empty()) names += ';';
+    names += program->name;
+  }
+  std::string facts = "# What shell/program.h says of the edition's programs, for its papers.\n" +
+                      Set("PROGRAMS", names) + Set("PROGRAM_CAPTION", kCaption) +
+                      Set("STOP_ROW", std::to_string(programs.front()->variant.stop_row)) +
+                      Set("PHOTO_FILE_NAME", montage::kPhotoFileName);
+  for (const Program* program : programs) {
+    const std::string prefix = "PROGRAM_" + std::string(program->name);
+    facts += Set(prefix + "_FIXED_AREA", FixedArea(program->variant)) +
+             Set(prefix + "_PAUSE_STEPS", std::to_string(program->variant.pause_steps));
+  }
+  return facts;
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // Prints what shell/program.h says of one program, as CMake set() commands, for the build to
-// configure the program's manual page and desktop entry with:
-//   program_facts PROGRAM BUILT...
+// configure the program's manual page and desktop entry with, or with --edition what it says of
+// them all, for the editions' papers:
+//   program_facts PROGRAM|--edition BUILT...
 // BUILT are all the programs the build makes, which must be exactly those program.h describes:
 // the build and the description cannot name different programs.
 
@@ -26,16 +27,19 @@ const shell::Program& Described(const std::string& name) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fputs("usage: program_facts PROGRAM BUILT...\n", stderr);
+    std::fputs("usage: program_facts PROGRAM|--edition BUILT...\n", stderr);
     return 2;
   }
   try {
     const std::set<std::string> built(argv + 2, argv + argc);
     for (const std::string& name : built) Described(name);
-    if (built.size() != shell::kPrograms.size() || !built.contains(argv[1])) {
+    const std::string asked = argv[1];
+    const bool edition = asked == "--edition";
+    if (built.size() != shell::kPrograms.size() || (!edition && !built.contains(asked))) {
       throw std::invalid_argument("the build makes other programs than shell/program.h describes");
     }
-    const std::string facts = shell::ProgramFacts(Described(argv[1]));
+    const std::string facts =
+        edition ? shell::EditionFacts(shell::kPrograms) : shell::ProgramFacts(Described(asked));
     if (std::fwrite(facts.data(), 1, facts.size(), stdout) != facts.size() ||
         std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write the facts");

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -66,6 +67,15 @@ std::string AsRead(const std::string& line, const std::map<std::string, std::str
   return text;
 }
 
+// A program of `variant` (kept by reference: it must outlive the program), its other facts any.
+Program TestProgram(std::string_view name, const montage::Variant& variant) {
+  return {.name = name,
+          .variant = variant,
+          .messages = toolkit::MessageWording::Brief,
+          .look = toolkit::ControlLook::Classic,
+          .stored_size = toolkit::ClientSize{1, 1}};
+}
+
 TEST(TroffTest, EscapesWhatGroffWouldReadOtherwise) {
   const struct {
     const char* text;
@@ -99,15 +109,38 @@ TEST(ProgramFactsTest, SayWhetherTheAreaIsFixedAndGroupThePauseInThrees) {
        "window of any size; the pause between stamps is 1,234,567 counting steps."},
   };
   for (const auto& c : cases) {
-    const Program program{.name = "test",
-                          .variant = c.variant,
-                          .messages = toolkit::MessageWording::Brief,
-                          .look = toolkit::ControlLook::Classic,
-                          .stored_size = toolkit::ClientSize{1, 1}};
-    const std::string facts = ProgramFacts(program);
+    const std::string facts = ProgramFacts(TestProgram("test", c.variant));
     EXPECT_EQ(Fact(facts, "MAN_VARIANT"), c.sentence);
     EXPECT_EQ(Fact(facts, "PROGRAM_STOP_ROW"), std::to_string(c.variant.stop_row));
   }
+}
+
+TEST(EditionFactsTest, NameEachProgramInOrderWithTheAreaItIsLaidOutFor) {
+  constexpr montage::Variant kFollows{std::nullopt, std::nullopt, 20, 300};
+  constexpr montage::Variant kFixed{toolkit::TSize{640, 480}, toolkit::TSize{1, 1}, 10, 300};
+  const Program first = TestProgram("first", kFollows);
+  const Program second = TestProgram("second", kFixed);
+  const Program* const programs[] = {&second, &first};
+  const std::string facts = EditionFacts(programs);
+  const std::map<std::string, std::string> expected = {
+      {"PROGRAMS", "second;first"},
+      {"STOP_ROW", "300"},
+      {"PHOTO_FILE_NAME", montage::kPhotoFileName},
+      {"PROGRAM_first_FIXED_AREA", ""},
+      {"PROGRAM_second_FIXED_AREA", "640 x 480"},
+      {"PROGRAM_first_PAUSE_STEPS", "20"},
+      {"PROGRAM_second_PAUSE_STEPS", "10"},
+  };
+  for (const auto& [name, value] : expected) EXPECT_EQ(Fact(facts, name), value) << name;
+}
+
+TEST(EditionFactsTest, RefuseProgramsThatStopAtDifferentRows) {
+  constexpr montage::Variant kHigh{std::nullopt, std::nullopt, 1, 300};
+  constexpr montage::Variant kLow{std::nullopt, std::nullopt, 1, 400};
+  const Program high = TestProgram("high", kHigh);
+  const Program low = TestProgram("low", kLow);
+  const Program* const programs[] = {&high, &low};
+  EXPECT_THROW(EditionFacts(programs), std::invalid_argument);
 }
 
 class ProgramManualTest : public testing::TestWithParam<const Program*> {};

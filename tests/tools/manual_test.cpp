@@ -71,7 +71,7 @@ std::set<std::string> EntryWords(const std::string& section, bool (*keep)(const 
 
 TEST(RenderManualTest, DescribesTheOptionsTheHelpLists) {
   std::set<std::string> in_help;
-  for (const std::string& line : Lines(kRenderHelp)) {
+  for (const std::string& line : Lines(RenderHelp())) {
     if (!line.starts_with("  -")) continue;
     for (const std::string& word : Words(line)) {
       if (IsOption(word)) in_help.insert(word);
@@ -81,20 +81,23 @@ TEST(RenderManualTest, DescribesTheOptionsTheHelpLists) {
   EXPECT_EQ(EntryWords("OPTIONS", IsOption), in_help);
 }
 
-TEST(RenderManualTest, GivesTheDefaultSizeTheOptionsHave) {
+TEST(RenderManualTest, GivesTheDefaultSizeAndProgramTheOptionsHave) {
   const toolkit::TSize size = RenderOptions{}.size;
   const std::string wxh = std::to_string(size.cx) + "x" + std::to_string(size.cy);
-  EXPECT_NE(std::string(kRenderHelp).find("(default " + wxh + ")"), std::string::npos) << wxh;
+  const std::string program(RenderOptions{}.program->name);
+  EXPECT_NE(RenderHelp().find("(default " + wxh + ")"), std::string::npos) << wxh;
+  EXPECT_NE(RenderHelp().find("(default " + program + ")"), std::string::npos) << program;
   std::string manual;
   for (const std::string& line : ManualLines()) manual += line + ' ';
   EXPECT_NE(manual.find(wxh + " by default"), std::string::npos) << wxh;
+  EXPECT_NE(manual.find(program + " by default"), std::string::npos) << program;
 }
 
 TEST(RenderManualTest, GivesTheExitStatusesTheHelpGives) {
   const auto is_status = [](const std::string& word) {
     return word.size() == 1 && std::isdigit(static_cast<unsigned char>(word[0]));
   };
-  const std::string help = kRenderHelp;
+  const std::string help = RenderHelp();
   std::set<std::string> in_help;
   for (const std::string& word : Words(help.substr(help.find("Exit status:")))) {
     if (is_status(word)) in_help.insert(word);

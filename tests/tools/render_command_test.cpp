@@ -105,16 +105,20 @@ TEST_F(RenderCommandTest, ExitStatusTellsHowTheRunEnded) {
   EXPECT_EQ(Read(work_ / "a.png"), Read(work_ / "b.png"));
   EXPECT_EQ(a.out + a.err, "");
 
-  const Outcome missing = Run({"--variant", "4", "--photo", "absent.bmp", "--out", "missing.png"});
+  const Outcome missing =
+      Run({"--program", "vorlenta4", "--photo", "absent.bmp", "--out", "missing.png"});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier absent.bmp.\n");
   EXPECT_TRUE(fs::exists(work_ / "missing.png"));
 
-  const Outcome usage = Run({"--variant", "7", "--out", "unused.png"});
+  const Outcome usage = Run({"--program", "vorlenta7", "--out", "unused.png"});
   EXPECT_EQ(usage.exit_code, 2);
   EXPECT_FALSE(fs::exists(work_ / "unused.png"));
   EXPECT_EQ(usage.out, "");
   EXPECT_NE(usage.err.find("usage: vorlenta-render"), std::string::npos);
+  EXPECT_NE(usage.err.find("--program: expected vorlenta5 or vorlenta4, got 'vorlenta7'"),
+            std::string::npos)
+      << usage.err;
 
   const Outcome no_folder = Run(Render("no-folder/x.png"));
   EXPECT_EQ(no_folder.exit_code, 3);
@@ -291,11 +295,11 @@ TEST_F(RenderCommandTest, RunningOutOfMemoryForThePhotographEndsTheRunWithItsMes
   };
 
   ASSERT_EQ(Run(Render("fits.png"), limit_memory).exit_code, 0);
-  for (const char* variant : {"5", "4"}) {
+  for (const char* program : {"vorlenta5", "vorlenta4"}) {
     const Outcome o =
-        Run({"--variant", variant, "--photo", "huge.bmp", "--out", "huge.png"}, limit_memory);
-    EXPECT_EQ(o.exit_code, 1) << variant;
-    EXPECT_EQ(o.err, "Mémoire insuffisante.\n") << variant;
+        Run({"--program", program, "--photo", "huge.bmp", "--out", "huge.png"}, limit_memory);
+    EXPECT_EQ(o.exit_code, 1) << program;
+    EXPECT_EQ(o.err, "Mémoire insuffisante.\n") << program;
     EXPECT_EQ(Read(work_ / "huge.png").substr(0, 8), kPng);
   }
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   const RenderOptions defaults = ParseRenderOptions({"--out", "a.png"});
   EXPECT_EQ(defaults.out, "a.png");
-  EXPECT_EQ(defaults.variant, 5);
+  EXPECT_EQ(defaults.program, &shell::kVorlenta5);
   EXPECT_EQ(defaults.size, (toolkit::TSize{shell::kVorlenta5ClientArea.ClientWidth,
                                            shell::kVorlenta5ClientArea.ClientHeight}));
   EXPECT_EQ(defaults.passes, 8);
@@ -30,9 +30,9 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
       0);
 
   const RenderOptions all = ParseRenderOptions(
-      {"--variant", "4", "--size", "300x200", "--passes", "0", "--seed", "4294967295", "--photo",
-       "p.bmp", "--pause", "--border", "8,30,7,6", "--scale", "3", "--out", "b.png"});
-  EXPECT_EQ(all.variant, 4);
+      {"--program", "vorlenta4", "--size", "300x200", "--passes", "0", "--seed", "4294967295",
+       "--photo", "p.bmp", "--pause", "--border", "8,30,7,6", "--scale", "3", "--out", "b.png"});
+  EXPECT_EQ(all.program, &shell::kVorlenta4);
   EXPECT_EQ(all.size, (toolkit::TSize{300, 200}));
   EXPECT_EQ(all.passes, 0);
   EXPECT_EQ(all.seed, 4294967295u);
@@ -43,6 +43,25 @@ TEST(RenderOptionsTest, ReadsEveryOptionAndKeepsTheDefaults) {
   EXPECT_EQ(all.border.right, 7);
   EXPECT_EQ(all.border.bottom, 6);
   EXPECT_EQ(all.scale, 3);
+}
+
+// The program by its name, or in the older form by the number in its name.
+TEST(RenderOptionsTest, ChoosesTheProgramByNameOrByItsNumber) {
+  const struct {
+    std::vector<std::string> args;
+    const shell::Program* program;
+  } cases[] = {
+      {{"--program", "vorlenta4"}, &shell::kVorlenta4},
+      {{"--program", "vorlenta5"}, &shell::kVorlenta5},
+      {{"--variant", "4"}, &shell::kVorlenta4},
+      {{"--variant", "5"}, &shell::kVorlenta5},
+      {{"--variant", "4", "--program", "vorlenta5"}, &shell::kVorlenta5},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--out", "a.png"});
+    EXPECT_EQ(ParseRenderOptions(args).program, c.program) << ::testing::PrintToString(c.args);
+  }
 }
 
 TEST(RenderOptionsTest, HelpAndVersionNeedNothingElseAndWinOverWhatFollows) {
@@ -68,6 +87,10 @@ TEST(RenderOptionsTest, RejectsMalformedCommandLines) {
       {"--out"},
       {"--out", ""},
       {"--out", "a.png", "--variant", "6"},
+      {"--out", "a.png", "--variant", "vorlenta5"},
+      {"--out", "a.png", "--program", "5"},
+      {"--out", "a.png", "--program", "vorlenta"},
+      {"--out", "a.png", "--program", "Vorlenta5"},
       {"--out", "a.png", "--size", "680"},
       {"--out", "a.png", "--size", "0x10"},
       {"--out", "a.png", "--size", "10x-1"},
@@ -151,16 +174,16 @@ TEST(RenderMontageTest, MissingPhotographKeepsTheDrawingAndReportsAsTheProgramWo
                              "\". No such file or directory.");
   EXPECT_EQ(five.surface.At(10, 10), montage::kBackground);
 
-  options.variant = 4;
+  options.program = &shell::kVorlenta4;
   EXPECT_EQ(*RenderMontage(options).error, "Impossible d'ouvrir le fichier no-such-photo.bmp.");
 }
 
 // A bordered window's client area shows the top-left part of what a borderless window of the
 // outer size shows: both runs use the same W and H, and only clipping differs.
 TEST(RenderMontageTest, ABorderedSurfaceIsTheOuterSizesPictureCutToTheClientArea) {
-  for (const int variant : {5, 4}) {
+  for (const shell::Program* program : shell::kPrograms) {
     RenderOptions bordered = Options(8, 77);
-    bordered.variant = variant;
+    bordered.program = program;
     bordered.size = {500, 400};
     bordered.border = {.left = 4, .top = 23, .right = 6, .bottom = 5};
     RenderOptions outer = bordered;
@@ -173,7 +196,7 @@ TEST(RenderMontageTest, ABorderedSurfaceIsTheOuterSizesPictureCutToTheClientArea
     for (int y = 0; y < 400; ++y) {
       for (int x = 0; x < 500; ++x) differing += a.surface.At(x, y) != b.surface.At(x, y);
     }
-    EXPECT_EQ(differing, 0) << "variant " << variant;
+    EXPECT_EQ(differing, 0) << program->name;
   }
   // Variant 5's corner text follows the outer size: at (W - 30, H - 90), off a small surface.
   RenderOptions no_passes = Options(0, 1);
@@ -187,9 +210,9 @@ TEST(RenderMontageTest, ABorderedSurfaceIsTheOuterSizesPictureCutToTheClientArea
 // The pictures of a run in motion are what the window shows at those moments: snapshot k is the
 // picture of a run that stops after k passes.
 TEST(RenderMontageTest, SnapshotsComeAfterTheFillAndAfterEveryPassInOrder) {
-  for (const int variant : {5, 4}) {
+  for (const shell::Program* program : shell::kPrograms) {
     RenderOptions options = Options(8, 99);
-    options.variant = variant;
+    options.program = program;
     std::vector<std::int64_t> indexes;
     std::vector<std::vector<toolkit::TColor>> snapshots;
     RenderMontage(options, [&](std::int64_t index, const toolkit::Pixmap& pixels) {
@@ -204,7 +227,7 @@ TEST(RenderMontageTest, SnapshotsComeAfterTheFillAndAfterEveryPassInOrder) {
       const auto span = stopped.surface.Pixels().Pixels();
       EXPECT_TRUE(snapshots[static_cast<std::size_t>(k)] ==
                   std::vector<toolkit::TColor>(span.begin(), span.end()))
-          << "variant " << variant << ", snapshot " << k;
+          << program->name << ", snapshot " << k;
     }
   }
 }

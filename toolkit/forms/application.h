@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "toolkit/core/pixmap.h"
+#include "toolkit/forms/control_look.h"
 #include "toolkit/forms/form.h"
 
 namespace toolkit {
 
 class Exception;
-
-// How a program's controls are drawn: in the desktop's themed style, or in the classic one.
-enum class ControlLook { Classic, Themed };
 
 // What a program carries besides its code and layouts; each platform shows it its own way.
 struct ProgramResources {

@@ -7,14 +7,19 @@ include(${PROJECT_SOURCE_DIR}/cmake/host_tool.cmake)
 set(VORLENTA_WINDOWS_RESOURCES ${CMAKE_CURRENT_LIST_DIR})
 
 # The generator runs on the build machine.
-vorlenta_host_tool(vorlenta_icon_tool ${VORLENTA_WINDOWS_RESOURCES}/icon_tool icon_ico)
+vorlenta_host_tool(vorlenta_icon_tool icon_ico
+  SOURCES
+    shell/resources/icon_ico_main.cpp
+    shell/resources/main_icon.cpp
+    shell/resources/sixteen_colour_icon.cpp
+    shell/resources/xpm_pixels.cpp)
 set(_icon_tool ${vorlenta_icon_tool_PROGRAM})
 
 set(VORLENTA_MAIN_ICON ${CMAKE_CURRENT_BINARY_DIR}/vorlenta.ico)
 add_custom_command(
   OUTPUT ${VORLENTA_MAIN_ICON}
   COMMAND ${_icon_tool} ${VORLENTA_MAIN_ICON}
-  DEPENDS ${_icon_tool} vorlenta_icon_tool
+  DEPENDS ${vorlenta_icon_tool_DEPENDS}
   COMMENT "Windows icon file from the programs' icon data")
 # One target makes the icon for both programs, so two programs built in parallel never write it
 # at once.

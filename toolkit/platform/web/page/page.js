@@ -46,7 +46,7 @@ function writeHeader({ name: programName, stopRow }) {
   }
   document.getElementById('photograph-help').textContent = kTexts.photographHelp;
   document.getElementById('choose').textContent = kTexts.choosePhotograph;
-  photograph.textContent = kTexts.samplePhotograph('Quarvelinoth.bmp');
+  photograph.textContent = kTexts.samplePhotograph(document.documentElement.dataset.photograph);
 }
 
 // A message the page fails to serve leaves the program waiting, or its window unlike what it asked

@@ -36,9 +36,11 @@ export class PointerWatch {
     );
   }
 
-  // The program's stop row: marked from now on.
+  // The program's stop row: marked from now on, and named on the marker for what drives the page
+  // (the README's screenshots, scripts/lib/), which the program's own row tells where to point.
   watch(row) {
     this.row = row;
+    this.marker.dataset.row = String(row);
     this.place();
     addEventListener('resize', () => this.place());
     setInterval(() => this.place(), kFollowWindowMs);

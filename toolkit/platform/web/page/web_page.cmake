@@ -1,7 +1,6 @@
 # The page's folder, the programs' build output folder: each program's page and worker, the page's
 # shared files and the sample photograph, ready to be served as they are.
 set(vorlenta_web_page_files
-  ${CMAKE_CURRENT_LIST_DIR}/index.html
   ${CMAKE_CURRENT_LIST_DIR}/page.css
   ${CMAKE_CURRENT_LIST_DIR}/page.js
   ${CMAKE_CURRENT_LIST_DIR}/form_window.js
@@ -22,14 +21,27 @@ function(vorlenta_web_site programs)
   set(kept index.html)
   set(program_files)
   foreach(program IN LISTS programs)
-    set(PROGRAM ${program})
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program.html.in ${site}/${program}.html @ONLY)
+    vorlenta_facts_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program.html.in ${site}/${program}.html
+      PROGRAM ${program})
+    list(APPEND outputs ${site}/${program}.html)
     list(APPEND kept ${program}.html ${program}.js ${program}.wasm ${program}.webmanifest)
     list(APPEND program_files ${site}/${program}.js ${site}/${program}.wasm)
   endforeach()
 
   # The manifests and the icon sizes they name, from the program table and the programs' icon.
-  vorlenta_host_tool(vorlenta_web_app_tool ${PROJECT_SOURCE_DIR}/shell/resources/web_app_tool web_app)
+  vorlenta_host_tool(vorlenta_web_app_tool web_app
+    SOURCES
+      shell/resources/web_app_main.cpp
+      shell/resources/main_icon.cpp
+      shell/resources/xpm_pixels.cpp
+      toolkit/png/png_writer.cpp
+    PACKAGES PNG
+    LIBRARIES PNG::PNG)
+  # The index, which links to every program, from what program.h says of them.
+  vorlenta_facts_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html.in ${site}/index.html EDITION
+    PHRASES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index_phrases.cmake)
+  list(APPEND outputs ${site}/index.html)
+
   set(app_files ${site}/icon-192.png ${site}/icon-512.png)
   foreach(program IN LISTS programs)
     list(APPEND app_files ${site}/${program}.webmanifest)
@@ -37,7 +49,7 @@ function(vorlenta_web_site programs)
   add_custom_command(
     OUTPUT ${app_files}
     COMMAND ${vorlenta_web_app_tool_PROGRAM} ${site} ${programs}
-    DEPENDS vorlenta_web_app_tool ${vorlenta_web_app_tool_PROGRAM}
+    DEPENDS ${vorlenta_web_app_tool_DEPENDS}
     COMMENT "The web app's manifests and icons"
     VERBATIM)
   list(APPEND outputs ${app_files})

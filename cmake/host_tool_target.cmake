@@ -1,0 +1,20 @@
+# The tool's target, the same whether the main build makes it (a build for its own machine) or the
+# tool's own project does (host_tool/, in a cross build).
+include_guard(GLOBAL)
+
+function(vorlenta_host_tool_target tool sources packages libraries strings)
+  foreach(package IN LISTS packages)
+    find_package(${package} REQUIRED)
+  endforeach()
+  list(TRANSFORM sources PREPEND ${VORLENTA_SOURCE_DIR}/)
+  add_executable(${tool} ${sources})
+  target_include_directories(${tool} PRIVATE ${VORLENTA_SOURCE_DIR})
+  target_link_libraries(${tool} PRIVATE ${libraries})
+  foreach(string IN LISTS strings)
+    string(REGEX MATCH "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$" definition "${string}")
+    if(NOT definition)
+      message(FATAL_ERROR "${tool}: '${string}' is no NAME=VALUE")
+    endif()
+    target_compile_definitions(${tool} PRIVATE "${CMAKE_MATCH_1}=\"${CMAKE_MATCH_2}\"")
+  endforeach()
+endfunction()
