@@ -31,8 +31,10 @@ try {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
-  await waitUntil(() => page.evaluate(() => document.activeElement?.classList.contains('control')),
-                  'the program showed no window');
+  await waitUntil(
+    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
+    'the program showed no window'
+  );
   // Screen rows lie below the page's by the browser's own bars; the marker shows from then on, on
   // the program's stop row, which it names.
   const screenOffset = await measureScreenOffset(page, kPhone.viewport.width - 10);
