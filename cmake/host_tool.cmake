@@ -28,7 +28,8 @@ function(vorlenta_host_tool target executable)
     set(${target}_DEPENDS ${executable} PARENT_SCOPE)
     return()
   endif()
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  # The tool's own build, for the build machine, beside the cross build's files.
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}-host)
   set(program ${dir}/${executable}${CMAKE_HOST_EXECUTABLE_SUFFIX})
   ExternalProject_Add(${target}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/host_tool
