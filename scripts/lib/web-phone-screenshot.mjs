@@ -8,7 +8,7 @@
 
 import fs from 'node:fs';
 
-import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll } from '../../tests/web/browser.mjs';
+import { launchBrowser, openProgramPage, screenOffset as offsetOf, waitUntil as poll } from '../../tests/web/browser.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
 
 const kProgram = 'vorlenta5';
@@ -28,16 +28,14 @@ const browser = await launchBrowser();
 try {
   const context = await browser.newContext(kPhone);
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
-  await waitUntil(
-    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
-    'the program showed no window'
+  const errors = await openProgramPage(
+    page,
+    `http://127.0.0.1:${server.address().port}/${kProgram}.html`,
+    'web-phone-screenshot'
   );
   // Screen rows lie below the page's by the browser's own bars; the marker shows from then on, on
   // the program's stop row, which it names.
-  const screenOffset = await measureScreenOffset(page, kPhone.viewport.width - 10);
+  const screenOffset = await offsetOf(page, kPhone.viewport.width - 10);
   const marked = await page.locator('#stop-row').getAttribute('data-row');
   const stopRow = Number(marked);
   if (marked === null || !Number.isInteger(stopRow)) throw new Error('web-phone-screenshot: the page marks no stop row');

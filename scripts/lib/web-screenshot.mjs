@@ -7,7 +7,7 @@
 
 import fs from 'node:fs';
 
-import { launchBrowser, screenOffset as measureScreenOffset, waitUntil as poll } from '../../tests/web/browser.mjs';
+import { launchBrowser, openProgramPage, screenOffset as offsetOf, waitUntil as poll } from '../../tests/web/browser.mjs';
 import { kBackground, kVariants } from '../../tests/web/montage.mjs';
 import { decodePng } from '../../tests/web/png.mjs';
 import { servePage } from '../../tools/web-server/serve.mjs';
@@ -56,18 +56,11 @@ const server = await servePage(site);
 const browser = await launchBrowser();
 try {
   const page = await browser.newPage({ viewport: { width: 1100, height: 820 } });
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`http://127.0.0.1:${server.address().port}/${kProgram}.html`);
-  // The program has shown its window once Start has the focus.
-  await waitUntil(
-    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
-    'the program showed no window'
-  );
+  const errors = await openProgramPage(page, `http://127.0.0.1:${server.address().port}/${kProgram}.html`, 'web-screenshot');
 
   // The stop rule reads screen rows, which lie below the page's by the browser's own bars; the
   // program's row is the one its page marks.
-  const screenOffset = await measureScreenOffset(page, 1090);
+  const screenOffset = await offsetOf(page, 1090);
   const marked = await page.locator('#stop-row').getAttribute('data-row');
   const stopRow = Number(marked);
   if (marked === null || !Number.isInteger(stopRow)) throw new Error('web-screenshot: the page marks no stop row');

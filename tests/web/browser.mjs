@@ -48,3 +48,17 @@ export async function waitUntil(condition, what, timeout = 15000) {
     await new Promise((resolve) => setTimeout(resolve, 25));
   }
 }
+
+// Opens `url`, a program's page, and waits until the program has shown its window: Start has the
+// focus. The page's errors from then on are gathered in the list returned.
+export async function openProgramPage(page, url, what) {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(url);
+  await waitUntil(
+    () => page.evaluate(() => document.activeElement?.classList.contains('control')),
+    `${what}: the program showed no window`,
+    30000
+  );
+  return errors;
+}
