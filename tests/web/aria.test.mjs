@@ -4,17 +4,13 @@
 // of a run said in a polite live region.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { kCaption, kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage } from './session.mjs';
+import { kCaption, kPhotoFileName, kTestTimeout, launchBrowser, ProgramPage, suiteBrowser } from './session.mjs';
 
 const kStopRow = 400;
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchBrowser);
 
 // The tree's nodes that a screen reader meets (not the ones left out of it), each with its role,
 // name, description, properties and the nodes it holds.
@@ -55,7 +51,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
       'the window, named by its caption, holds the montage\'s picture, Start and "Fermer"; a run is announced',
       { timeout: kTestTimeout },
       async () => {
-        const session = await ProgramPage.open(browser, program);
+        const session = await ProgramPage.open(suite.browser, program);
         const { page } = session;
         const tree = await accessibilityTree(session);
         const form = tree.find('dialog', kCaption);
@@ -93,7 +89,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
 }
 
 test('the error box is an alert named by its title and described by its message', { timeout: kTestTimeout }, async () => {
-  const session = await ProgramPage.open(browser, 'vorlenta5', { photograph: 'missing' });
+  const session = await ProgramPage.open(suite.browser, 'vorlenta5', { photograph: 'missing' });
   await session.page.keyboard.press('Space');
   await session.page.locator('dialog.error-box[open]').waitFor({ timeout: 15000 });
   const alert = (await accessibilityTree(session)).find('alertdialog', 'vorlenta5');

@@ -4,23 +4,19 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { checkCellAt, strikeCell } from './face.mjs';
 import { kClient, kOuter } from './form.mjs';
 import { checkFrameOrder, kBackground, kVariants, underButton, wholeStamps } from './montage.mjs';
 import { Picture } from './png.mjs';
-import { kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, site } from './session.mjs';
+import { kPhotoFileName, kTestTimeout, launchBrowser, ProgramPage, site, suiteBrowser } from './session.mjs';
 
 const kProgram = 'vorlenta5';
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchBrowser);
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -58,7 +54,7 @@ for (const scale of [2, 3]) {
       "the window keeps its CSS size; the corner text and the montage are whole squares of the window's pixels",
       { timeout: kTestTimeout },
       async () => {
-        const session = await ProgramPage.open(browser, kProgram, {
+        const session = await ProgramPage.open(suite.browser, kProgram, {
           device: { viewport: { width: 1300, height: 1000 }, deviceScaleFactor: scale },
         });
         const { page } = session;

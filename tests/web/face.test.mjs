@@ -4,12 +4,12 @@
 // the page's own face.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { checkCellAt, strikeCell } from './face.mjs';
 import { outerOf } from './form.mjs';
 import { kBackground, kButton, kVariants } from './montage.mjs';
-import { closeBrowser, engine, kTestTimeout, launchEngineUnderTest, pageTest, ProgramPage } from './session.mjs';
+import { engine, kTestTimeout, launchEngineUnderTest, pageTest, ProgramPage, suiteBrowser } from './session.mjs';
 
 const kInk = 0x000000;
 const kClassicButtonFace = 0xd4d0c8;
@@ -28,16 +28,12 @@ const kPageTexts = [
   'dialog.error-box button',
 ];
 
-let browser;
-before(async () => {
-  browser = await launchEngineUnderTest();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchEngineUnderTest);
 
 for (const program of ['vorlenta5', 'vorlenta4']) {
   describe(program, () => {
     pageTest('the corner text is "qo" in the 13-pixel strike, pixel for pixel', async () => {
-      const session = await ProgramPage.open(browser, program);
+      const session = await ProgramPage.open(suite.browser, program);
       const client = kClient[program];
       await session.resizeClient(client);
       // With the pointer below row 400 the run ends after its fill and corner text.
@@ -53,7 +49,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
     });
 
     pageTest("Start's caption is the strike's, its cell centred on whole pixels", async () => {
-      const session = await ProgramPage.open(browser, program);
+      const session = await ProgramPage.open(suite.browser, program);
       const cell = strikeCell('Start');
       const themed = (await session.count('.form.look-themed')) > 0;
       await session.judge('start-caption', (shot) => {
@@ -74,7 +70,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
       "the window and its error box draw every text in the page's own face",
       { timeout: kTestTimeout, skip: engine !== 'chromium' && 'Chromium alone tells' },
       async () => {
-        const session = await ProgramPage.open(browser, program, { photograph: 'missing' });
+        const session = await ProgramPage.open(suite.browser, program, { photograph: 'missing' });
         await session.page.keyboard.press('Space');
         await session.page.locator('dialog.error-box[open]').waitFor({ timeout: 15000 });
         for (const selector of kPageTexts) {

@@ -5,20 +5,16 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { wholeStamps } from './montage.mjs';
 import { decodePng, Picture } from './png.mjs';
-import { kCaption, kPhotoFileName, closeBrowser, kTestTimeout, launchBrowser, ProgramPage, site, sourceDir } from './session.mjs';
+import { kCaption, kPhotoFileName, kTestTimeout, launchBrowser, ProgramPage, site, sourceDir, suiteBrowser } from './session.mjs';
 
 const kProgram = 'vorlenta5';
 const sample = readBmp24(path.join(site, kPhotoFileName));
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchBrowser);
 
 // The page once its service worker controls it, each cache the worker holds named.
 async function waitUntilKept(session) {
@@ -87,7 +83,7 @@ async function runAndJudge(session, label) {
 }
 
 test('installable, and a run offline stamps the kept sample', { timeout: kTestTimeout }, async () => {
-  const session = await ProgramPage.open(browser, kProgram, { device: { viewport: { width: 1300, height: 1000 } } });
+  const session = await ProgramPage.open(suite.browser, kProgram, { device: { viewport: { width: 1300, height: 1000 } } });
   const { page } = session;
   await waitUntilKept(session);
   const devTools = await session.page.context().newCDPSession(page);
@@ -112,7 +108,7 @@ test('installable, and a run offline stamps the kept sample', { timeout: kTestTi
 });
 
 test('a new version served replaces the kept one after a reload', { timeout: kTestTimeout }, async () => {
-  const session = await ProgramPage.open(browser, kProgram, { device: { viewport: { width: 1300, height: 1000 } } });
+  const session = await ProgramPage.open(suite.browser, kProgram, { device: { viewport: { width: 1300, height: 1000 } } });
   const { page } = session;
   const [first] = await waitUntilKept(session);
 

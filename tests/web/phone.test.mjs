@@ -4,13 +4,13 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { kOuter } from './form.mjs';
 import { kFrames, wholeStamps } from './montage.mjs';
 import { decodePng } from './png.mjs';
-import { closeBrowser, kTestTimeout, launchBrowser, ProgramPage, sourceDir } from './session.mjs';
+import { kTestTimeout, launchBrowser, ProgramPage, sourceDir, suiteBrowser } from './session.mjs';
 
 const kStopRow = 400;
 const kDevices = {
@@ -18,11 +18,7 @@ const kDevices = {
   tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchBrowser);
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -32,7 +28,7 @@ for (const [device, options] of Object.entries(kDevices)) {
       `${device}, ${program}: the window at its own size below readable lines, Start above the stop row`,
       { timeout: kTestTimeout },
       async () => {
-        const session = await ProgramPage.open(browser, program, { device: options });
+        const session = await ProgramPage.open(suite.browser, program, { device: options });
         const { page } = session;
         const layout = await page.evaluate(() => ({
           zoom: visualViewport.scale,
@@ -62,7 +58,7 @@ for (const [device, options] of Object.entries(kDevices)) {
 
 describe('a finger on a phone', () => {
   test('starts a run with a tap, watches it, and stops it moved down to the stop row', { timeout: kTestTimeout }, async () => {
-    const session = await ProgramPage.open(browser, 'vorlenta5', { device: kDevices.phone });
+    const session = await ProgramPage.open(suite.browser, 'vorlenta5', { device: kDevices.phone });
     const { page } = session;
     const start = await session.rectOf('.form .control');
     await page.touchscreen.tap(start.left + start.width / 2, start.top + start.height / 2);
@@ -105,7 +101,7 @@ describe('a finger on a phone', () => {
 test("a BMP chosen in the page's file picker is stamped from then on", { timeout: kTestTimeout }, async () => {
   const file = path.join(sourceDir, 'tests/data/bmpsuite/g/rgb24.bmp');
   const chosen = readBmp24(file);
-  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const session = await ProgramPage.open(suite.browser, 'vorlenta5');
   const { page } = session;
   // The picker lies in the page's own lines, outside the program's window.
   assert.equal(await page.locator('.form #photograph-file').count(), 0);

@@ -6,19 +6,15 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { waitUntil } from './browser.mjs';
 import { kBackground, wholeStamps } from './montage.mjs';
-import { kPhotoFileName, closeBrowser, launchEngineUnderTest, pageTest, ProgramPage, site, sourceDir } from './session.mjs';
+import { kPhotoFileName, launchEngineUnderTest, pageTest, ProgramPage, site, sourceDir, suiteBrowser } from './session.mjs';
 import { etagOf } from '../../tools/web-server/serve.mjs';
 
-let browser;
-before(async () => {
-  browser = await launchEngineUnderTest();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchEngineUnderTest);
 
 const kCases = [
   {
@@ -47,7 +43,7 @@ describe('a photograph that cannot be stamped', () => {
   for (const { program, photograph, text } of kCases) {
     const kind = photograph === 'missing' ? 'missing' : 'invalid';
     pageTest(`${program}, ${kind}: the error box, then the form goes on`, async () => {
-      const session = await ProgramPage.open(browser, program, { photograph });
+      const session = await ProgramPage.open(suite.browser, program, { photograph });
       await session.pointerToScreenRow(300);
       await session.click('.form .control');
       await expectErrorBox(session, text(session));
@@ -68,7 +64,7 @@ describe('a photograph that cannot be stamped', () => {
 pageTest('a BMP file dropped on the page is stamped from then on', async () => {
   const file = path.join(sourceDir, 'tests/data/bmpsuite/g/rgb24.bmp');
   const dropped = readBmp24(file);
-  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const session = await ProgramPage.open(suite.browser, 'vorlenta5');
   await session.dropFile('rgb24.bmp', fs.readFileSync(file), 'image/bmp');
   await session.waitFor(
     () => document.getElementById('photograph').textContent.includes('rgb24.bmp'),
@@ -88,7 +84,7 @@ pageTest('a BMP file dropped on the page is stamped from then on', async () => {
 // As a browser refuses a file that changed on the disk after it was dropped or chosen: the page
 // says so in its own words, and the photograph stays the one the program had.
 pageTest('a dropped file the browser cannot read is reported, and the photograph stays', async () => {
-  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const session = await ProgramPage.open(suite.browser, 'vorlenta5');
   const sample = await session.textOf('#photograph');
   const refusal = 'The requested file could not be read';
   await session.evaluate((message) => {
@@ -120,7 +116,7 @@ function photographAnswers(server) {
 // Without the service worker, whose own download of the photograph, as it keeps the page, may come
 // first and leave the browser's cache to revalidate the first pass's request.
 pageTest('a run downloads the photograph once, then only revalidates it, until it is replaced', async () => {
-  const session = await ProgramPage.open(browser, 'vorlenta5', { serviceWorker: false });
+  const session = await ProgramPage.open(suite.browser, 'vorlenta5', { serviceWorker: false });
   const answers = photographAnswers(session.server);
   const passes = (n) => waitUntil(() => answers.length >= n, `${n} passes`);
   await session.pointerToScreenRow(300);
@@ -176,7 +172,7 @@ pageTest(
       [500, "Une erreur inattendue s'est produite sur le réseau."],
       ['no answer', "Le chemin réseau n'a pas été trouvé."],
     ];
-    const session = await ProgramPage.open(browser, 'vorlenta5', { serviceWorker: false });
+    const session = await ProgramPage.open(suite.browser, 'vorlenta5', { serviceWorker: false });
     const { server } = session;
     const [serve] = server.listeners('request');
     let answer = null;

@@ -4,18 +4,14 @@
 // reaches the row.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { closeBrowser, kTestTimeout, launchBrowser, ProgramPage } from './session.mjs';
+import { kTestTimeout, launchBrowser, ProgramPage, suiteBrowser } from './session.mjs';
 
 const kProgram = 'vorlenta5';
 const kStopRow = 400;
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchBrowser);
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -47,7 +43,7 @@ async function startRun(session) {
 }
 
 test('the marker lies on screen row 400 and follows the browser window when it moves', { timeout: kTestTimeout }, async () => {
-  const session = await ProgramPage.open(browser, kProgram);
+  const session = await ProgramPage.open(suite.browser, kProgram);
   const moveWindow = await placeWindow(session, 0);
   assert.deepEqual(await marker(session), {
     state: 'on-page',
@@ -108,7 +104,7 @@ describe('a pointer leaving the page', () => {
       `from a page ${page}, through the ${exits.join(', ')} edge: the run ${ends ? 'ends' : 'goes on'}`,
       { timeout: kTestTimeout },
       async () => {
-        const session = await ProgramPage.open(browser, kProgram, { device: { viewport } });
+        const session = await ProgramPage.open(suite.browser, kProgram, { device: { viewport } });
         await placeWindow(session, 0);
         const short = session.screenOffset + viewport.height <= kStopRow;
         assert.equal(short, viewport === kShort, `a page from screen row ${session.screenOffset}`);

@@ -3,20 +3,16 @@
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { readBmp24 } from './bmp.mjs';
 import { kOuter, outerOf } from './form.mjs';
 import { checkFrameOrder, kFrames, kVariants, underButton, wholeStamps } from './montage.mjs';
-import { kPhotoFileName, closeBrowser, launchEngineUnderTest, pageTest, ProgramPage, site } from './session.mjs';
+import { kPhotoFileName, launchEngineUnderTest, pageTest, ProgramPage, site, suiteBrowser } from './session.mjs';
 
 const sample = readBmp24(path.join(site, kPhotoFileName));
 
-let browser;
-before(async () => {
-  browser = await launchEngineUnderTest();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchEngineUnderTest);
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -34,7 +30,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
 
   describe(program, () => {
     pageTest('a click runs the montage until the pointer reaches screen row 400, deaf to input', async () => {
-      const session = await ProgramPage.open(browser, program);
+      const session = await ProgramPage.open(suite.browser, program);
       await session.click('.form .control');
       await session.waitForRun();
 
@@ -95,7 +91,7 @@ for (const program of ['vorlenta5', 'vorlenta4']) {
 }
 
 pageTest('vorlenta5 narrower and lower than the photograph stamps it from left of and above the window', async () => {
-  const session = await ProgramPage.open(browser, 'vorlenta5');
+  const session = await ProgramPage.open(suite.browser, 'vorlenta5');
   const corner = await session.rectOf('.form .edge.corner');
   const from = { x: corner.left + 2, y: corner.top + 2 };
   await session.drag(from, { x: from.x - 480, y: from.y - 292 });

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { test } from 'node:test';
+import { after, before, test } from 'node:test';
 
 import { servePage } from '../../tools/web-server/serve.mjs';
 import { launchBrowser as launch, waitUntil } from './browser.mjs';
@@ -68,6 +68,17 @@ export function pageTest(name, body) {
 export async function closeBrowser(browser) {
   for (const session of open) await session.close({ failed: true });
   await browser.close();
+}
+
+// The browser a suite's tests share, launched by `launchIt` before the first and closed after the
+// last: `suite.browser`.
+export function suiteBrowser(launchIt) {
+  const suite = { browser: null };
+  before(async () => {
+    suite.browser = await launchIt();
+  });
+  after(() => closeBrowser(suite.browser));
+  return suite;
 }
 
 // The browser's window the tests see the page in, unless a test names a device.

@@ -5,18 +5,14 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { servePage } from '../../tools/web-server/serve.mjs';
 import { waitUntil } from './browser.mjs';
-import { closeBrowser, kTestTimeout, launchBrowser, site } from './session.mjs';
+import { kTestTimeout, launchBrowser, site, suiteBrowser } from './session.mjs';
 
 const kProgram = 'vorlenta5';
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchBrowser);
 
 // The built page's folder less `missing`, served.
 async function serveWithout(missing) {
@@ -82,7 +78,7 @@ const kServedCases = [
 // where given, to `look`.
 async function openServed({ missing = null, route = null }, look) {
   const served = await serveWithout(missing);
-  const context = await browser.newContext();
+  const context = await suite.browser.newContext();
   try {
     if (route) await context.route(...route);
     const page = await context.newPage();
@@ -121,7 +117,7 @@ test('a message the page cannot serve is said on the status line', { timeout: kT
 });
 
 test('a page opened from the disk says it must be served', { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage();
+  const page = await suite.browser.newPage();
   try {
     await page.goto(`file://${path.join(site, kProgram + '.html')}`);
     const said = await statusOnceSaid(page);

@@ -1,20 +1,16 @@
 // The form as the page shows it: caption, place and sizes, Start and its keys, and a resize.
 
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import { kClient, kOuter, outerOf } from './form.mjs';
 import { kBackground, kVariants, offBackground } from './montage.mjs';
-import { kCaption, closeBrowser, launchEngineUnderTest, pageTest, ProgramPage } from './session.mjs';
+import { kCaption, launchEngineUnderTest, pageTest, ProgramPage, suiteBrowser } from './session.mjs';
 
 const kButtonFace = 0xd4d0c8;
 const kPrograms = ['vorlenta5', 'vorlenta4'];
 
-let browser;
-before(async () => {
-  browser = await launchEngineUnderTest();
-});
-after(() => closeBrowser(browser));
+const suite = suiteBrowser(launchEngineUnderTest);
 
 // The corner text's ink, and nothing else off the background: a run with the pointer at row 400.
 function onlyCornerText(shot, program, outer) {
@@ -34,7 +30,7 @@ function waitForFill(session) {
 for (const program of kPrograms) {
   describe(program, () => {
     pageTest('shows its caption, its stored place and size, and Start focused', async () => {
-      const session = await ProgramPage.open(browser, program);
+      const session = await ProgramPage.open(suite.browser, program);
       assert.equal(await session.title(), kCaption);
       assert.equal(await session.textOf('.form .title'), kCaption);
       const form = await session.rectOf('.form');
@@ -53,7 +49,7 @@ for (const program of kPrograms) {
     });
 
     pageTest('closing the window ends the program', async () => {
-      const session = await ProgramPage.open(browser, program);
+      const session = await ProgramPage.open(suite.browser, program);
       await session.click('.form .close');
       await session.waitFor(() => !document.querySelector('.form'), 'the window stayed');
       assert.equal(await session.textOf('#status'), await session.text('programEnded', program));
@@ -62,7 +58,7 @@ for (const program of kPrograms) {
 
     for (const key of ['Space', 'Enter', 'Escape']) {
       pageTest(`${key} on Start ${key === 'Escape' ? 'does nothing' : 'runs it'}`, async () => {
-        const session = await ProgramPage.open(browser, program);
+        const session = await ProgramPage.open(suite.browser, program);
         await session.pointerToScreenRow(450);
         await session.press(key);
         if (key === 'Escape') {
@@ -83,7 +79,7 @@ for (const program of kPrograms) {
     }
 
     pageTest(`a resized window: the next run ${program === 'vorlenta5' ? 'follows' : 'keeps to'} the outer size`, async () => {
-      const session = await ProgramPage.open(browser, program);
+      const session = await ProgramPage.open(suite.browser, program);
       const client = program === 'vorlenta5' ? { width: 500, height: 300 } : { width: 1050, height: 760 };
       await session.resizeClient(client);
       const shown = await session.rectOf('.form .client');
